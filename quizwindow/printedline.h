@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLabel>
+
+#include <vector>
+
+// One line printed onto a window's client area. Its texts stand at set places
+// along the line; assistive technology reads the line as one text, in order.
+class PrintedLine : public QLabel
+{
+    Q_OBJECT
+
+public:
+    struct Segment {
+        int x;
+        QString text;
+    };
+
+    PrintedLine(std::vector<Segment> segments, QWidget *parent = nullptr);
+
+    const std::vector<Segment> &segments() const { return m_segments; }
+    // The right edge of the last text: how far the line reaches.
+    int textRight() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<Segment> m_segments;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+// An item of a printed line: a move of the print position to a column, or a
+// text written at the print position.
+struct PrintColumn {
+    int column;
+};
+
+using PrintItem = std::variant<PrintColumn, QString>;

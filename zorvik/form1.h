@@ -1,0 +1,30 @@
+#pragma once
+
+#include "quizwindow/quizwindow.h"
+
+namespace zorvik {
+
+// The sequential quiz: the ten questions of the bank in bank order, five
+// answers each. A pick carries over to the next question until the user
+// picks again.
+class Form1 : public QuizWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+private slots:
+    void Form_Load();
+    void Command1_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Option5_Click();
+
+private:
+    void ScoreAnswer();
+};
+
+} // namespace zorvik

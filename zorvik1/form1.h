@@ -1,0 +1,39 @@
+#pragma once
+
+#include "quizwindow/numberedflags.h"
+#include "quizwindow/quizwindow.h"
+#include "quizwindow/randomgenerator.h"
+
+namespace zorvik1 {
+
+// The random quiz of fixed length: fifteen of the bank's twenty-two questions,
+// drawn at random without repetition, four answers each.
+class Form1 : public QuizWindow
+{
+    Q_OBJECT
+
+public:
+    // The shipped program seeds its generator from the clock; a test passes a
+    // generator of its own to replay a run.
+    explicit Form1(RandomGenerator random = {}, QWidget *parent = nullptr);
+
+    const NumberedFlags<22> &asked() const { return Asked; }
+    qint16 bankSize() const { return BankSize; }
+
+private slots:
+    void Form_Load();
+    void Command1_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+
+private:
+    void ScoreAnswer();
+
+    NumberedFlags<22> Asked;
+    qint16 BankSize = 0;
+    RandomGenerator m_random;
+};
+
+} // namespace zorvik1

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "quizwindow/numberedflags.h"
+#include "quizwindow/quizwindow.h"
+#include "quizwindow/randomgenerator.h"
+
+namespace zorvik2 {
+
+// The quiz of chosen length: the user types how many of the bank's thirty
+// questions to answer (5 to 30); they are drawn at random without repetition.
+// When some answers were wrong, the result offers a review of them.
+class Form1 : public QuizWindow
+{
+    Q_OBJECT
+
+public:
+    // The shipped program seeds its generator from the clock; a test passes a
+    // generator of its own to replay a run.
+    explicit Form1(RandomGenerator random = {}, QWidget *parent = nullptr);
+
+    const NumberedFlags<30> &asked() const { return Asked; }
+    const NumberedFlags<30> &wrong() const { return Wrong; }
+
+    static constexpr qint16 BankSize = 30;
+
+private slots:
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+
+private:
+    void ScoreAnswer();
+
+    NumberedFlags<30> Asked;
+    NumberedFlags<30> Wrong;
+    RandomGenerator m_random;
+};
+
+} // namespace zorvik2
