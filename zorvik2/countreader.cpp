@@ -1,55 +1,80 @@
 #include "countreader.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
+
+namespace {
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isSign(QChar c)
+{
+    return c == u'+' || c == u'-' || c == QChar(0x2212);
+}
+
+// Adds 1 to a whole number written in decimal digits.
+void increment(std::string &digits)
+{
+    for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+} // namespace
 
 // The grammar, in one sentence: blanks, then an optional sign (+, - or the
 // minus sign U+2212), then decimal digits with at most one point or comma among
 // them and at least one digit in all, then optionally e or E with an optional
 // sign and at least one digit; the number ends at the first character that does
 // not fit, and a text with no digits where the number should begin reads as 0.
+//
+// The number is rounded down on its decimal digits, before anything is turned
+// into a double: 4.99999999999999999999 is below 5, though the nearest double
+// to it is 5 itself.
 double ReadCount(QStringView text)
 {
-    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i].isSpace())
         ++i;
 
     bool negative = false;
-    if (i < n && (text[i] == u'+' || text[i] == u'-' || text[i] == QChar(0x2212))) {
+    if (i < n && isSign(text[i])) {
         negative = text[i] != u'+';
         ++i;
     }
 
-    // Digits of the mantissa without its leading zeros, and the power of ten of
-    // its first significant digit (before the exponent is applied).
-    std::string number;
-    qsizetype integerDigits = 0;
-    qsizetype fractionZeros = 0;
+    // The mantissa as 0.d1d2d3... times ten to the power of pointPlace: its
+    // significant digits, from the first that is not 0, and where the point
+    // stands among them.
+    std::string digits;
+    long long pointPlace = 0;
     bool anyDigit = false;
-    bool significant = false;
     bool seenPoint = false;
     for (; i < n; ++i) {
         const QChar c = text[i];
         if (isDigit(c)) {
             anyDigit = true;
-            if (!significant && c == u'0') {
-                if (seenPoint) {
-                    ++fractionZeros;
-                    number += '0';
-                }
+            if (digits.empty() && c == u'0') {
+                if (seenPoint)
+                    --pointPlace;
                 continue;
             }
-            significant = true;
+            digits += char(c.unicode());
             if (!seenPoint)
-                ++integerDigits;
-            number += char(c.unicode());
+                ++pointPlace;
         } else if ((c == u'.' || c == u',') && !seenPoint) {
             seenPoint = true;
-            number += '.';
         } else {
             break;
         }
@@ -64,34 +89,46 @@ double ReadCount(QStringView text)
     if (i < n && (text[i] == u'e' || text[i] == u'E')) {
         qsizetype j = i + 1;
         bool negativeExponent = false;
-        if (j < n && (text[j] == u'+' || text[j] == u'-' || text[j] == QChar(0x2212))) {
+        if (j < n && isSign(text[j])) {
             negativeExponent = text[j] != u'+';
             ++j;
         }
-        if (j < n && isDigit(text[j])) {
-            for (; j < n && isDigit(text[j]); ++j)
-                exponent = std::min(exponent * 10 + (text[j].unicode() - u'0'), 1'000'000'000LL);
-            if (negativeExponent)
-                exponent = -exponent;
-        }
+        for (; j < n && isDigit(text[j]); ++j)
+            exponent
+                    = std::min(exponent * 10 + (text[j].unicode() - u'0'), 1'000'000'000'000'000LL);
+        if (negativeExponent)
+            exponent = -exponent;
     }
 
-    std::string literal = number.empty() || number == "." ? std::string("0") : number;
-    if (literal.front() == '.')
-        literal.insert(literal.begin(), '0');
-    literal += 'e';
-    literal += std::to_string(exponent);
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    if (digits.empty())
+        return 0;
+
+    // The first digit is not 0, so the number is at least ten to the power of
+    // wholeDigits - 1: past 309 whole digits it is beyond every double.
+    const long long wholeDigits = pointPlace + exponent;
+    if (wholeDigits > std::numeric_limits<double>::max_exponent10 + 1)
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+
+    // The whole part of the number, and whether a fraction is left over.
+    std::string whole = "0";
+    bool fraction = true;
+    if (wholeDigits > 0) {
+        const auto taken = std::min<std::size_t>(digits.size(), std::size_t(wholeDigits));
+        whole.assign(digits, 0, taken);
+        whole.append(std::size_t(wholeDigits) - taken, '0');
+        fraction = taken < digits.size();
+    }
+    // Down toward minus infinity: a negative number with a fraction goes one
+    // further from 0.
+    if (negative && fraction)
+        increment(whole);
 
     double value = 0;
-    const auto [end, error]
-            = std::from_chars(literal.data(), literal.data() + literal.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Too large or too small for a double: which one, the magnitude tells.
-        const long long magnitude
-                = (integerDigits > 0 ? integerDigits - 1 : -fractionZeros - 1) + exponent;
-        const bool tooLarge = magnitude > 0;
-        value = tooLarge ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    (void)end;
-    return std::floor(negative ? -value : value);
+    const auto result = std::from_chars(whole.data(), whole.data() + whole.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        value = std::numeric_limits<double>::infinity();
+    return negative ? -value : value;
 }
