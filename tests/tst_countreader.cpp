@@ -1,12 +1,204 @@
+#include "zorvik2/countreader.h"
+
+#include <QLocale>
 #include <QTest>
 
-// Placeholder until the tests of this part are written.
-class Test_countreader : public QObject
+#include <clocale>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+// The rule that the window applies to the count it reads. Written so that a
+// NaN, which compares false both ways, would be refused.
+bool windowAccepts(double count)
+{
+    return count >= 5 && count <= 30;
+}
+
+QString repeated(QChar c, qsizetype n)
+{
+    return QString(n, c);
+}
+
+} // namespace
+
+class TestCountReader : public QObject
 {
     Q_OBJECT
+
 private slots:
-    void placeholder() { QSKIP("not written yet"); }
+    void readsTheLeadingNumber_data();
+    void readsTheLeadingNumber();
+    void ignoresTheUsersLocale();
+    void readsLongTexts_data();
+    void readsLongTexts();
 };
 
-QTEST_MAIN(Test_countreader)
+void TestCountReader::readsTheLeadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("count");
+    QTest::addColumn<bool>("accepted");
+
+    // The bounds of the accepted range and just outside it.
+    QTest::newRow("five") << "5" << 5.0 << true;
+    QTest::newRow("thirty") << "30" << 30.0 << true;
+    QTest::newRow("four") << "4" << 4.0 << false;
+    QTest::newRow("thirty-one") << "31" << 31.0 << false;
+    QTest::newRow("zero") << "0" << 0.0 << false;
+    QTest::newRow("minus seven") << "-7" << -7.0 << false;
+    QTest::newRow("minus zero") << "-0" << 0.0 << false;
+
+    // Fractions are rounded down, toward minus infinity.
+    QTest::newRow("decimal point") << "7.9" << 7.0 << true;
+    QTest::newRow("decimal comma") << "7,9" << 7.0 << true;
+    QTest::newRow("thirty and a half") << "30.5" << 30.0 << true;
+    QTest::newRow("just below five") << "4.9999999" << 4.0 << false;
+    QTest::newRow("below five, past double precision") << "4.99999999999999999999" << 4.0 << false;
+    QTest::newRow("below thirty-one, past double precision")
+            << "30.99999999999999999" << 30.0 << true;
+    QTest::newRow("minus a half") << "-0.5" << -1.0 << false;
+    QTest::newRow("minus a half, no integer digit") << "-.5" << -1.0 << false;
+    QTest::newRow("a half, no integer digit") << ".5" << 0.0 << false;
+    QTest::newRow("point with nothing after it") << "5." << 5.0 << true;
+    QTest::newRow("a second point ends the number") << "12.3.4" << 12.0 << true;
+    QTest::newRow("a comma after a point ends the number") << "12.3,4" << 12.0 << true;
+
+    // No number at the start reads as 0.
+    QTest::newRow("empty") << "" << 0.0 << false;
+    QTest::newRow("blanks only") << "   " << 0.0 << false;
+    QTest::newRow("latin letters") << "abc" << 0.0 << false;
+    QTest::newRow("a number in words") << "пять" << 0.0 << false;
+    QTest::newRow("words before the number") << "вопросов 12" << 0.0 << false;
+    QTest::newRow("lone point") << "." << 0.0 << false;
+    QTest::newRow("lone comma") << "," << 0.0 << false;
+    QTest::newRow("lone minus") << "-" << 0.0 << false;
+    QTest::newRow("lone plus") << "+" << 0.0 << false;
+    QTest::newRow("minus point") << "-." << 0.0 << false;
+    QTest::newRow("infinity in letters") << "inf" << 0.0 << false;
+    QTest::newRow("not-a-number in letters") << "nan" << 0.0 << false;
+    QTest::newRow("hexadecimal reads its leading zero") << "0x1A" << 0.0 << false;
+    QTest::newRow("full-width digits are not digits") << "１２" << 0.0 << false;
+
+    // What may stand around the number.
+    QTest::newRow("leading blanks") << "   12" << 12.0 << true;
+    QTest::newRow("leading tab and line break") << "\t\n12" << 12.0 << true;
+    QTest::newRow("plus sign") << "+12" << 12.0 << true;
+    QTest::newRow("minus sign U+2212") << "−7" << -7.0 << false;
+    QTest::newRow("blank between sign and digits") << "- 7" << 0.0 << false;
+    QTest::newRow("trailing words") << "12 вопросов" << 12.0 << true;
+    QTest::newRow("trailing letters") << "12abc" << 12.0 << true;
+    QTest::newRow("leading zeros") << "0005" << 5.0 << true;
+
+    // Exponents.
+    QTest::newRow("exponent") << "1e1" << 10.0 << true;
+    QTest::newRow("capital exponent with fraction") << "2.5E1" << 25.0 << true;
+    QTest::newRow("exponent with plus") << "3e+1" << 30.0 << true;
+    QTest::newRow("negative exponent") << "250e-1" << 25.0 << true;
+    QTest::newRow("negative exponent into a fraction") << "31e-1" << 3.0 << false;
+    QTest::newRow("exponent with minus sign U+2212") << "70e−1" << 7.0 << true;
+    QTest::newRow("e without digits is not taken") << "7e" << 7.0 << true;
+    QTest::newRow("e and sign without digits are not taken") << "7e+" << 7.0 << true;
+    QTest::newRow("e and a letter are not taken") << "7ex" << 7.0 << true;
+    QTest::newRow("zero mantissa with a large exponent") << "0e999999" << 0.0 << false;
+    QTest::newRow("small fraction scaled into range") << "0.0007e4" << 7.0 << true;
+
+    // Numbers of any size are compared at full range, never wrapped.
+    QTest::newRow("2^16 + 7") << "65543" << 65543.0 << false;
+    QTest::newRow("2^32 + 7") << "4294967303" << 4294967303.0 << false;
+    QTest::newRow("2^64 + 5") << "18446744073709551621" << 18446744073709551621.0 << false;
+    QTest::newRow("forty digits") << "1234567890123456789012345678901234567890"
+                                  << 1234567890123456789012345678901234567890.0 << false;
+    QTest::newRow("minus forty digits") << "-1234567890123456789012345678901234567890"
+                                        << -1234567890123456789012345678901234567890.0 << false;
+    QTest::newRow("beyond double range by exponent") << "1e400" << infinity << false;
+    QTest::newRow("beyond double range by exponent, negative") << "-1e400" << -infinity << false;
+    QTest::newRow("beyond double range by digits") << QString(400, u'9') << infinity << false;
+    QTest::newRow("beyond double range by digits, negative")
+            << QString(u'-') + QString(400, u'9') << -infinity << false;
+    QTest::newRow("exponent beyond any integer width")
+            << "1e99999999999999999999999" << infinity << false;
+    QTest::newRow("negative exponent beyond any integer width")
+            << "5e-99999999999999999999999" << 0.0 << false;
+    QTest::newRow("too small for a double") << "1e-400" << 0.0 << false;
+    QTest::newRow("too small for a double, negative") << "-1e-400" << -1.0 << false;
+    QTest::newRow("four hundred digits scaled back into range")
+            << QString(u'7') + QString(400, u'0') + QStringLiteral("e-400") << 7.0 << true;
+    QTest::newRow("four hundred fraction zeros scaled into range")
+            << QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("12e402") << 12.0 << true;
+}
+
+void TestCountReader::readsTheLeadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, count);
+    QFETCH(bool, accepted);
+
+    const double read = ReadCount(text);
+    QVERIFY2(!std::isnan(read), "a count is never NaN");
+    QVERIFY2(std::isinf(read) || read == std::floor(read), "a count is a whole number");
+    QCOMPARE(read, count);
+    QCOMPARE(windowAccepts(read), accepted);
+}
+
+void TestCountReader::ignoresTheUsersLocale()
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8"))
+        QSKIP("the locale ru_RU.UTF-8 is not installed on this machine");
+    const QLocale previousQtLocale;
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+
+    const double point = ReadCount(u"7.9");
+    const double comma = ReadCount(u"7,9");
+    const double exponent = ReadCount(u"2.5e1");
+    const double longFraction = ReadCount(u"4.99999999999999999999");
+
+    QLocale::setDefault(previousQtLocale);
+    std::setlocale(LC_ALL, previous.c_str());
+
+    QCOMPARE(point, 7.0);
+    QCOMPARE(comma, 7.0);
+    QCOMPARE(exponent, 25.0);
+    QCOMPARE(longFraction, 4.0);
+}
+
+void TestCountReader::readsLongTexts_data()
+{
+    // As long as a text box's longest text.
+    constexpr qsizetype length = 32767;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("count");
+
+    QTest::newRow("digits") << repeated(u'9', length) << infinity;
+    QTest::newRow("leading zeros") << repeated(u'0', length - 1) + u'7' << 7.0;
+    QTest::newRow("zeros after a point")
+            << QStringLiteral("7.") + repeated(u'0', length - 3) + u'1' << 7.0;
+    QTest::newRow("digits scaled back by the exponent")
+            << QStringLiteral("12") + repeated(u'0', length - 10) + QStringLiteral("e-32757")
+            << 12.0;
+    QTest::newRow("blanks") << repeated(u' ', length - 1) + u'9' << 9.0;
+    QTest::newRow("blanks only") << repeated(u' ', length) << 0.0;
+    QTest::newRow("letters") << repeated(u'я', length) << 0.0;
+    QTest::newRow("a number, then letters")
+            << QStringLiteral("25") + repeated(u'z', length - 2) << 25.0;
+    QTest::newRow("exponent digits")
+            << QStringLiteral("1e") + repeated(u'9', length - 2) << infinity;
+    QTest::newRow("negative exponent digits")
+            << QStringLiteral("-1e-") + repeated(u'9', length - 4) << -1.0;
+}
+
+void TestCountReader::readsLongTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(double, count);
+
+    QCOMPARE(ReadCount(text), count);
+}
+
+QTEST_MAIN(TestCountReader)
 #include "tst_countreader.moc"
