@@ -1,0 +1,49 @@
+# Release packaging: a Debian package of the three programs (cpack -G DEB) and,
+# on Windows, the Qt libraries gathered next to the programs on install.
+
+set(CPACK_PACKAGE_NAME zorvik)
+set(CPACK_PACKAGE_VENDOR "Zorvik developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Three small desktop quizzes in Russian, each one window of fixed layout:"
+    "zorvik asks ten questions in order, zorvik1 fifteen drawn at random from"
+    "twenty-two, and zorvik2 as many as the user asks for, from 5 to 30, with a"
+    "review of the wrong answers.")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_INSTALL_DIRECTORY zorvik)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CHECKSUM SHA256)
+
+# Whoever builds a release sets the contact; the default is only a placeholder.
+set(ZORVIK_PACKAGE_CONTACT "Zorvik maintainers <maintainers@zorvik.invalid>"
+    CACHE STRING "Maintainer named in the packages")
+set(CPACK_PACKAGE_CONTACT "${ZORVIK_PACKAGE_CONTACT}")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries come from dpkg-shlibdeps; the plugins it cannot see are named
+# here: the X11 platform plugin, without which no window opens, and the SVG
+# image plugin that draws the window icon.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
+
+if(WIN32)
+    set(CPACK_GENERATOR ZIP)
+    # qt_generate_deploy_app_script took FILENAME_VARIABLE up to Qt 6.4 and
+    # takes OUTPUT_SCRIPT from 6.5 on.
+    if(Qt6_VERSION VERSION_LESS 6.5)
+        set(deployScriptKeyword FILENAME_VARIABLE)
+    else()
+        set(deployScriptKeyword OUTPUT_SCRIPT)
+    endif()
+    foreach(program zorvik zorvik1 zorvik2)
+        qt_generate_deploy_app_script(TARGET ${program} ${deployScriptKeyword} deployScript
+                                      NO_UNSUPPORTED_PLATFORM_ERROR)
+        install(SCRIPT ${deployScript})
+    endforeach()
+else()
+    set(CPACK_GENERATOR DEB)
+endif()
+
+include(CPack)
