@@ -1,12 +1,273 @@
-#include <QTest>
+#include "quiztest.h"
+#include "zorvik1/form1.h"
+#include "zorvik1/questionbank.h"
 
-// Placeholder until the tests of this part are written.
-class Test_zorvik1 : public QObject
+#include <QSignalSpy>
+
+#include <cmath>
+#include <memory>
+
+using namespace quiztest;
+using Numbers = QList<int>;
+
+namespace {
+
+const QuestionBank &bank = zorvik1::questionBank;
+
+// A generator value inside the share of question n of the bank.
+float valueFor(int n)
+{
+    return (float(n) - 0.5f) / 22.0f;
+}
+
+// Yields values that draw the listed questions in turn, then goes round the
+// bank from question 1 so that every draw comes to an end. Counts in *drawn the
+// values taken.
+RandomGenerator drawing(const Numbers &questions, std::shared_ptr<int> drawn = {})
+{
+    if (!drawn)
+        drawn = std::make_shared<int>(0);
+    return RandomGenerator::fromSource([questions, drawn]() {
+        const qsizetype i = (*drawn)++;
+        return valueFor(i < questions.size() ? questions[i] : int(i - questions.size()) % 22 + 1);
+    });
+}
+
+Numbers askedFlags(const zorvik1::Form1 &form)
+{
+    Numbers flags;
+    for (int i = 1; i <= 22; ++i)
+        flags << form.asked()(i);
+    return flags;
+}
+
+} // namespace
+
+class TestZorvik1 : public QObject
 {
     Q_OBJECT
+
+public:
+    enum class Answering { AllRight, WrongOrUnpicked, RightOnOddSteps };
+    Q_ENUM(Answering)
+
 private slots:
-    void placeholder() { QSKIP("not written yet"); }
+    void startsOnTheDrawnQuestion_data();
+    void startsOnTheDrawnQuestion();
+    void runsFifteenDifferentQuestions_data();
+    void runsFifteenDifferentQuestions();
+    void relabelsOnlyTheFifteenthQuestion_data();
+    void relabelsOnlyTheFifteenthQuestion();
+    void scoresThePickByItsNumber_data();
+    void scoresThePickByItsNumber();
 };
 
-QTEST_MAIN(Test_zorvik1)
+void TestZorvik1::startsOnTheDrawnQuestion_data()
+{
+    QTest::addColumn<float>("r");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("r = 0 gives question 1") << 0.0f << 1;
+    QTest::newRow("r = 1/2 gives question 12") << 0.5f << 12;
+    QTest::newRow("the largest r below 1 gives question 22") << std::nextafter(1.0f, 0.0f) << 22;
+}
+
+void TestZorvik1::startsOnTheDrawnQuestion()
+{
+    QFETCH(float, r);
+    QFETCH(int, number);
+    const auto question = qint16(number);
+
+    zorvik1::Form1 form(RandomGenerator::fromSource([r]() { return r; }));
+    show(form);
+
+    QCOMPARE(form.current(), question);
+    QCOMPARE(form.Label(1)->text(), bank.Questions(question));
+    QCOMPARE(optionTexts(form, 4), answersOf(bank, question));
+    QCOMPARE(selectedOption(form), 0);
+    for (int k = 1; k <= 4; ++k)
+        QVERIFY(form.Option(k)->isVisible());
+    for (int i = 2; i <= 4; ++i)
+        QVERIFY(form.Label(i)->text().isEmpty());
+    QCOMPARE(form.Command1()->text(), QStringLiteral("Следующий вопрос"));
+    QCOMPARE(form.score(), 0);
+    QCOMPARE(form.step(), 1);
+    QCOMPARE(form.chosen(), 0);
+    QCOMPARE(form.asked().countSet(), 1);
+    QCOMPARE(form.asked()(question), 1);
+}
+
+void TestZorvik1::runsFifteenDifferentQuestions_data()
+{
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<Answering>("answering");
+    QTest::addColumn<QString>("score");
+
+    QTest::newRow("every answer right") << quint64(1) << Answering::AllRight << "15";
+    QTest::newRow("every answer wrong or left unpicked")
+            << quint64(2) << Answering::WrongOrUnpicked << "0";
+    QTest::newRow("right on the odd steps, wrong on the even")
+            << quint64(3) << Answering::RightOnOddSteps << "8";
+}
+
+void TestZorvik1::runsFifteenDifferentQuestions()
+{
+    QFETCH(quint64, seed);
+    QFETCH(Answering, answering);
+    QFETCH(QString, score);
+
+    zorvik1::Form1 form(RandomGenerator::fromSeed(seed));
+    QSignalSpy ended(&form, &QuizWindow::ended);
+    show(form);
+
+    QList<qint16> seen;
+    int expectedScore = 0;
+    Numbers flagsAtTheLastQuestion;
+    for (int step = 1; step <= 15; ++step) {
+        const qint16 n = form.current();
+        QVERIFY(n >= 1 && n <= 22);
+        QVERIFY2(!seen.contains(n), qPrintable(QStringLiteral("question %1 asked twice").arg(n)));
+        seen << n;
+
+        QCOMPARE(form.step(), step);
+        QCOMPARE(form.asked().countSet(), step);
+        QCOMPARE(form.asked()(n), 1);
+        QCOMPARE(form.score(), expectedScore);
+        QCOMPARE(form.chosen(), 0);
+        QCOMPARE(form.Label(1)->text(), bank.Questions(n));
+        QCOMPARE(optionTexts(form, 4), answersOf(bank, n));
+        QCOMPARE(selectedOption(form), 0);
+        QCOMPARE(form.Command1()->text(),
+                step < 15 ? QStringLiteral("Следующий вопрос")
+                          : QStringLiteral("вывести результат"));
+
+        const int right = bank.RightAnswer(n);
+        const int wrong = right % 4 + 1;
+        switch (answering) {
+        case Answering::AllRight:
+            pick(form, right);
+            ++expectedScore;
+            break;
+        case Answering::WrongOrUnpicked:
+            if (step % 2 == 1)
+                pick(form, wrong);
+            break;
+        case Answering::RightOnOddSteps:
+            pick(form, step % 2 == 1 ? right : wrong);
+            expectedScore += step % 2;
+            break;
+        }
+        flagsAtTheLastQuestion = askedFlags(form);
+        next(form);
+    }
+
+    QCOMPARE(form.step(), 16);
+    QCOMPARE(form.score(), expectedScore);
+    QCOMPARE(askedFlags(form), flagsAtTheLastQuestion); // the fifteenth click draws nothing
+    QCOMPARE(form.asked().countSet(), 15);
+    QCOMPARE(askedFlags(form).count(0), 7);
+    QCOMPARE(resultLine(form),
+            (QStringList { QStringLiteral("верных ответов"), score, QStringLiteral("из"),
+                    QStringLiteral("15") }));
+    for (int k = 1; k <= 4; ++k)
+        QVERIFY(!form.Option(k)->isVisible());
+    QCOMPARE(form.Command1()->text(), QStringLiteral("закончить"));
+    QVERIFY(form.isVisible());
+    QCOMPARE(ended.count(), 0);
+
+    next(form); // the sixteenth click
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!form.isVisible());
+}
+
+void TestZorvik1::relabelsOnlyTheFifteenthQuestion_data()
+{
+    QTest::addColumn<Numbers>("drawn");
+    QTest::addColumn<Numbers>("shown");
+
+    const Numbers backwards { 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 };
+    QTest::newRow("question 15 first, question 1 last") << backwards << backwards;
+    const Numbers fifteenthAtStep14 { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 22 };
+    QTest::newRow("question 15 fourteenth, question 22 last")
+            << fifteenthAtStep14 << fifteenthAtStep14;
+
+    // Before each new question every question already asked comes up again.
+    const Numbers fresh { 22, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 20, 18, 16, 14 };
+    Numbers withRepeats;
+    for (qsizetype i = 0; i < fresh.size(); ++i)
+        withRepeats << fresh.mid(0, i) << fresh[i];
+    QTest::newRow("questions already asked are drawn again") << withRepeats << fresh;
+}
+
+void TestZorvik1::relabelsOnlyTheFifteenthQuestion()
+{
+    QFETCH(Numbers, drawn);
+    QFETCH(Numbers, shown);
+
+    auto taken = std::make_shared<int>(0);
+    zorvik1::Form1 form(drawing(drawn, taken));
+    QSignalSpy ended(&form, &QuizWindow::ended);
+    show(form);
+
+    for (int step = 1; step <= 15; ++step) {
+        QCOMPARE(form.current(), shown[step - 1]);
+        QCOMPARE(form.Command1()->text(),
+                step < 15 ? QStringLiteral("Следующий вопрос")
+                          : QStringLiteral("вывести результат"));
+        if (step < 15)
+            next(form);
+    }
+    QCOMPARE(*taken, drawn.size());
+
+    next(form);
+    QCOMPARE(form.Command1()->text(), QStringLiteral("закончить"));
+    next(form);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(*taken, drawn.size()); // neither the result nor the end draws a question
+}
+
+void TestZorvik1::scoresThePickByItsNumber_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<Numbers>("picks");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<int>("score");
+
+    QTest::newRow("рагу in question 1, where it is wrong") << 1 << Numbers { 4 } << "рагу" << 0;
+    QTest::newRow("рагу in question 10, where it is right") << 10 << Numbers { 3 } << "рагу" << 1;
+    QTest::newRow("парапет in question 5, where it is wrong")
+            << 5 << Numbers { 1 } << "парапет" << 0;
+    QTest::newRow("парапет in question 17, where it is right")
+            << 17 << Numbers { 2 } << "парапет" << 1;
+    QTest::newRow("2 then 4 where 4 is right") << 6 << Numbers { 2, 4 } << "гарнир" << 1;
+    QTest::newRow("2 then 4 where 2 is right") << 9 << Numbers { 2, 4 } << "порт" << 0;
+    QTest::newRow("no pick") << 22 << Numbers {} << QString() << 0;
+}
+
+void TestZorvik1::scoresThePickByItsNumber()
+{
+    QFETCH(int, question);
+    QFETCH(Numbers, picks);
+    QFETCH(QString, picked);
+    QFETCH(int, score);
+
+    zorvik1::Form1 form(drawing({ question }));
+    show(form);
+    QCOMPARE(form.current(), question);
+
+    for (int k : picks)
+        pick(form, k);
+    if (!picks.isEmpty()) {
+        QCOMPARE(form.chosen(), picks.last());
+        QCOMPARE(selectedOption(form), picks.last());
+        QCOMPARE(form.Option(picks.last())->text(), picked);
+    }
+    next(form);
+
+    QCOMPARE(form.score(), score);
+    QCOMPARE(form.step(), 2);
+    QVERIFY(form.current() != question);
+}
+
+QTEST_MAIN(TestZorvik1)
 #include "tst_zorvik1.moc"
