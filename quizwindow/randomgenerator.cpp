@@ -45,6 +45,7 @@ void RandomGenerator::seed()
 
 void RandomGenerator::seedWith(quint64 seed)
 {
+    m_seeded = true;
     const quint64 mixed = splitMix64(seed);
     m_state = 0;
     m_increment = (splitMix64(mixed) << 1) | 1;
@@ -64,6 +65,8 @@ quint32 RandomGenerator::nextBits()
 
 float RandomGenerator::next()
 {
+    if (!m_fixed && !m_seeded)
+        seed();
     if (m_source) {
         const float r = m_source();
         Q_ASSERT(r >= 0.0f && r < 1.0f);

@@ -9,7 +9,8 @@
 // A default-constructed generator takes its seed from the clock when seed() is
 // called (once, at the start of a run). Tests and benchmarks replay a run with
 // a generator made from a fixed seed, or from a chosen sequence of values; for
-// those, seed() leaves the sequence as it was given.
+// those, seed() leaves the sequence as it was given. A generator that is
+// drawn from before it was seeded seeds itself first.
 class RandomGenerator
 {
 public:
@@ -34,5 +35,6 @@ private:
     quint64 m_state = 0;
     quint64 m_increment = 0;
     bool m_fixed = false;
+    bool m_seeded = false;
     Source m_source;
 };
