@@ -138,7 +138,9 @@ void QuizWindow::applyTabOrder()
 {
     QWidget *previous = nullptr;
     for (QWidget *widget : m_tabOrder) {
-        if (!(widget->focusPolicy() & Qt::TabFocus))
+        // Labels take no focus. Option buttons are chained even while they
+        // lack Tab focus: Qt takes it from the unselected buttons of a group.
+        if (widget->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)
             setTabOrder(previous, widget);
