@@ -1,0 +1,45 @@
+#include "barewindow.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+int pixels(int twips)
+{
+    return qRound(double(twips) / twipsPerPixel);
+}
+
+QWidget *plainControl(const ControlDesign &design, QWidget *parent)
+{
+    const QString text = QString::fromUtf8(design.text);
+    switch (design.kind) {
+    case ControlKind::Label:
+        return new QLabel(text, parent);
+    case ControlKind::OptionButton:
+        return new QRadioButton(text, parent);
+    case ControlKind::CommandButton:
+        return new QPushButton(text, parent);
+    case ControlKind::TextBox:
+        return new QLineEdit(text, parent);
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+BareWindow::BareWindow(const WindowDesign &design, Icon icon)
+{
+    if (icon == WithIcon)
+        setWindowIcon(QIcon(QStringLiteral(":/zorvik.svg")));
+    resize(pixels(design.width), pixels(design.height));
+    for (const ControlDesign &control : design.controls) {
+        QWidget *widget = plainControl(control, this);
+        widget->setGeometry(pixels(control.left), pixels(control.top), pixels(control.width),
+                pixels(control.height));
+        widget->setVisible(control.shown);
+    }
+}
