@@ -370,8 +370,8 @@ class Quiz:
             box = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             if box.width <= 0 or box.height <= 0:
                 continue
-            cx = (box.x - origin.x + box.width / 2) / self.scale * TWIPS_PER_PIXEL
-            cy = (box.y - origin.y + box.height / 2) / self.scale * TWIPS_PER_PIXEL
+            cx = (box.x - origin.x + box.width / 2) * TWIPS_PER_PIXEL
+            cy = (box.y - origin.y + box.height / 2) * TWIPS_PER_PIXEL
             role = child.getRole()
             name = next((n for n, kind, left, top, width, height in self.design["controls"]
                          if role in roles[kind]
@@ -473,7 +473,7 @@ class Quiz:
 
     def printed_lines(self):
         """The lines printed onto the window, top to bottom, as (text, top, height)
-        in pixels at scale 1."""
+        in the window's pixels before any scaling."""
         self._scan()
         known = {a.path for a in self.controls.values()}
         origin = self._origin()
@@ -484,19 +484,19 @@ class Quiz:
             if not self._has(child, pyatspi.STATE_SHOWING):
                 continue
             box = child.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            lines.append((child.name, (box.y - origin.y) / self.scale, box.height / self.scale))
+            lines.append((child.name, box.y - origin.y, box.height))
         return sorted(lines, key=lambda line: line[1])
 
     def geometry(self, control):
-        """A control's box relative to the client area, in pixels at scale 1."""
+        """A control's box relative to the client area, in the window's pixels
+        before any scaling."""
         origin = self._origin()
         box = self._control(control).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        s = self.scale
-        return ((box.x - origin.x) / s, (box.y - origin.y) / s, box.width / s, box.height / s)
+        return (box.x - origin.x, box.y - origin.y, box.width, box.height)
 
     def client_size(self):
         box = self._origin()
-        return box.width / self.scale, box.height / self.scale
+        return box.width, box.height
 
     # --- input ------------------------------------------------------------------
 
@@ -505,7 +505,9 @@ class Quiz:
         if not self.showing(control):
             raise Failure(f"{control} is not on screen to be clicked")
         box = self._control(control).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        x, y = box.x + box.width // 2, box.y + box.height // 2
+        # The accessible places are in pixels before scaling; the screen's are after.
+        x = round((box.x + box.width / 2) * self.scale)
+        y = round((box.y + box.height / 2) * self.scale)
         self.desktop.xdotool("mousemove", x, y, "click", "1")
 
     def key(self, *keys):
