@@ -34,7 +34,7 @@ QWidget *plainControl(const ControlDesign &design, QWidget *parent)
 BareWindow::BareWindow(const WindowDesign &design, Icon icon)
 {
     if (icon == WithIcon)
-        setWindowIcon(QIcon(QStringLiteral(":/zorvik.svg")));
+        setWindowIcon(QIcon(QStringLiteral(":/icons/zorvik-32.png")));
     resize(pixels(design.width), pixels(design.height));
     for (const ControlDesign &control : design.controls) {
         QWidget *widget = plainControl(control, this);

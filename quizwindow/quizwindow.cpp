@@ -63,7 +63,10 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
     : QWidget(parent), m_settings(settings), m_bank(bank)
 {
     setWindowTitle(QString::fromUtf8(design.caption));
-    setWindowIcon(QIcon(QStringLiteral(":/zorvik.svg")));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/zorvik-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     QFont windowFont = font();
     windowFont.setPointSizeF(windowPointSize);
     setFont(windowFont);
