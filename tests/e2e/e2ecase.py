@@ -1,6 +1,7 @@
-"""What the end-to-end tests of the three programs share: a fresh desktop per
-test, and the steps a user takes on a question (pick an answer with the mouse
-or the keyboard, go on) with the checks of what the window shows."""
+"""What the end-to-end tests of the three programs share: one private desktop
+per test process with a fresh start of the program for each test, and the steps
+a user takes on a question (pick an answer with the mouse or the keyboard, go
+on) with the checks of what the window shows."""
 
 import atexit
 import os
@@ -29,7 +30,8 @@ def shared_desktop():
     if _desktop is None:
         _desktop = quizdesk.Desktop().__enter__()
         atexit.register(_desktop.close)
-        # A stop from outside (ctest's timeout) still tears everything down.
+        # A stop from outside still tears everything down (after a kill, the
+        # helpers end with this process on their own).
         signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     return _desktop
 

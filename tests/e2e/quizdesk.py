@@ -36,38 +36,25 @@ _SMALL_WINDOW = [
 ]
 
 DESIGNS = {
-    "zorvik": {
-        "caption": "Тестирование знаний",
-        "size": (7290, 5205),
-        "controls": _SMALL_WINDOW
-        + [
-            ("Option5", OPTION, 360, 3840, 2535, 500),
-            ("Label5", LABEL, 2160, 4800, 1935, 255),
-        ],
-    },
-    "zorvik1": {
-        "caption": "Тестирование знаний",
-        "size": (7290, 5205),
-        "controls": _SMALL_WINDOW + [("Label5", LABEL, 2400, 4800, 1815, 255)],
-    },
-    "zorvik2": {
-        "caption": "Тестирование",
-        "size": (10860, 8550),
-        "controls": [
-            ("Command1", COMMAND, 7080, 7680, 2535, 495),
-            ("Command2", COMMAND, 4320, 7680, 2535, 495),
-            ("Label1", LABEL, 405, 255, 4680, 600),
-            ("Label2", LABEL, 5280, 255, 495, 375),
-            ("Option1", OPTION, 360, 1440, 2535, 500),
-            ("Option2", OPTION, 360, 2040, 2535, 500),
-            ("Option3", OPTION, 360, 2640, 2535, 500),
-            ("Option4", OPTION, 360, 3240, 2535, 500),
-            ("Label3", LABEL, 5880, 240, 375, 375),
-            ("Label4", LABEL, 6360, 255, 375, 375),
-            ("Text1", TEXTBOX, 3000, 960, 855, 495),
-            ("Label5", LABEL, 1920, 8040, 2055, 255),
-        ],
-    },
+    "zorvik": _SMALL_WINDOW + [
+        ("Option5", OPTION, 360, 3840, 2535, 500),
+        ("Label5", LABEL, 2160, 4800, 1935, 255),
+    ],
+    "zorvik1": _SMALL_WINDOW + [("Label5", LABEL, 2400, 4800, 1815, 255)],
+    "zorvik2": [
+        ("Command1", COMMAND, 7080, 7680, 2535, 495),
+        ("Command2", COMMAND, 4320, 7680, 2535, 495),
+        ("Label1", LABEL, 405, 255, 4680, 600),
+        ("Label2", LABEL, 5280, 255, 495, 375),
+        ("Option1", OPTION, 360, 1440, 2535, 500),
+        ("Option2", OPTION, 360, 2040, 2535, 500),
+        ("Option3", OPTION, 360, 2640, 2535, 500),
+        ("Option4", OPTION, 360, 3240, 2535, 500),
+        ("Label3", LABEL, 5880, 240, 375, 375),
+        ("Label4", LABEL, 6360, 255, 375, 375),
+        ("Text1", TEXTBOX, 3000, 960, 855, 495),
+        ("Label5", LABEL, 1920, 8040, 2055, 255),
+    ],
 }
 
 BUILD_DIR = os.environ.get("ZORVIK_BUILD_DIR") or os.path.join(
@@ -208,9 +195,11 @@ class Desktop:
         env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(read_end, 20, "dbus-daemon")
         self.env = env
 
-        launcher = "/usr/libexec/at-spi-bus-launcher"
-        if not os.path.exists(launcher):
-            raise Failure(f"{launcher} is missing (package at-spi2-core)")
+        launcher = next((path for path in ("/usr/libexec/at-spi-bus-launcher",
+                                            "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+                         if os.path.exists(path)), None)
+        if launcher is None:
+            raise Failure("at-spi-bus-launcher is missing (package at-spi2-core)")
         self._spawn([launcher, "--launch-immediately"], env=env)
         wait_for(
             "the accessibility bus",
@@ -295,7 +284,7 @@ class Quiz:
         self.desktop = desktop
         self.name = program
         self.design = DESIGNS[program]
-        self.kinds = {c[0]: c[1] for c in self.design["controls"]}
+        self.kinds = {c[0]: c[1] for c in self.design}
         self.scale = scale or 1
         self.process = None
         self.controls = {}
@@ -373,7 +362,7 @@ class Quiz:
             cx = (box.x - origin.x + box.width / 2) * TWIPS_PER_PIXEL
             cy = (box.y - origin.y + box.height / 2) * TWIPS_PER_PIXEL
             role = child.getRole()
-            name = next((n for n, kind, left, top, width, height in self.design["controls"]
+            name = next((n for n, kind, left, top, width, height in self.design
                          if role in roles[kind]
                          and left <= cx <= left + width and top <= cy <= top + height), None)
             if name is None:

@@ -82,8 +82,11 @@ class Zorvik2Test(QuizCase):
         with its right answer, from the seventh line on."""
         q = self.quiz
         q.wait("the review", lambda: q.title() == REVIEW_TITLE)
-        lines = q.wait(f"{len(wrong)} printed lines",
-                       lambda: (lambda l: l if len(l) == len(wrong) else None)(q.printed_lines()))
+        def all_lines():
+            lines = q.printed_lines()
+            return lines if len(lines) == len(wrong) else None
+
+        lines = q.wait(f"{len(wrong)} printed lines", all_lines)
         in_bank_order = [entry for entry in self.bank if entry[0] in wrong]
         for (text, _, _), (question, answers, right) in zip(lines, in_bank_order):
             self.assertTrue(text.startswith(question), f"{text!r} is not about {question!r}")
