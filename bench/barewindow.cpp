@@ -1,6 +1,5 @@
 #include "barewindow.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,10 +30,8 @@ QWidget *plainControl(const ControlDesign &design, QWidget *parent)
 
 } // namespace
 
-BareWindow::BareWindow(const WindowDesign &design, Icon icon)
+BareWindow::BareWindow(const WindowDesign &design)
 {
-    if (icon == WithIcon)
-        setWindowIcon(QIcon(QStringLiteral(":/icons/zorvik-32.png")));
     resize(pixels(design.width), pixels(design.height));
     for (const ControlDesign &control : design.controls) {
         QWidget *widget = plainControl(control, this);

@@ -11,9 +11,5 @@
 class BareWindow : public QWidget
 {
 public:
-    enum Icon { NoIcon, WithIcon };
-
-    // WithIcon adds the window icon of the quiz programs, to tell its share
-    // of their start-up apart from the rest.
-    explicit BareWindow(const WindowDesign &design, Icon icon = NoIcon);
+    explicit BareWindow(const WindowDesign &design);
 };

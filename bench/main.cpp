@@ -9,9 +9,7 @@
 // comes from a fresh process:
 //
 //   zorvik_bench window MODE           MODE: zorvik | zorvik1 | zorvik2 |
-//                                      bare-zorvik | bare-zorvik1 | bare-zorvik2 |
-//                                      bare-zorvik+icon (the bare window with
-//                                      the programs' window icon)
+//                                      bare-zorvik | bare-zorvik1 | bare-zorvik2
 //   zorvik_bench response-run SEED
 //
 // Times are CLOCK_MONOTONIC. Start-up runs from the moment the launcher spawns
@@ -127,8 +125,6 @@ int windowProcess(std::int64_t mainNs, int &argc, char **argv, std::string_view 
         return measureWindow<BareWindow>(mainNs, argc, argv, zorvikWindow);
     if (mode == "bare-zorvik1")
         return measureWindow<BareWindow>(mainNs, argc, argv, zorvik1Window);
-    if (mode == "bare-zorvik+icon")
-        return measureWindow<BareWindow>(mainNs, argc, argv, zorvikWindow, BareWindow::WithIcon);
     if (mode == "bare-zorvik2")
         return measureWindow<BareWindow>(mainNs, argc, argv, zorvik2Window);
     std::fprintf(stderr, "unknown window %s\n", std::string(mode).c_str());
@@ -317,8 +313,6 @@ int startupBenchmark(int runs)
         modes.push_back(p);
         modes.push_back("bare-" + p);
     }
-    // How much of the gap the window icon makes up.
-    modes.push_back("bare-zorvik+icon");
     std::map<std::string, std::vector<double>> fromSpawn, fromMain, rss;
     // The phases: spawn to main(), the application object, the window's
     // constructor, show(), and show() to the end of the first frame.
@@ -384,7 +378,6 @@ int startupBenchmark(int runs)
     };
     for (const std::string &p : programs)
         ratios(p, p, "bare-" + p);
-    ratios("bare-zorvik+icon", "bare-zorvik+icon", "bare-zorvik");
     return 0;
 }
 

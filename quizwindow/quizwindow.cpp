@@ -3,6 +3,9 @@
 #include "printedline.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 
 #include <algorithm>
 
@@ -28,6 +31,22 @@ constexpr qreal windowPointSize = 9;
 // dash.
 constexpr qreal printPointSize = 8;
 const char *const printSeparator = " — ";
+
+// The icon the three programs share, from its raw pixels at each size.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : { 16, 24, 32, 48, 64 }) {
+        const QByteArray pixels
+                = QResource(QStringLiteral(":/icons/zorvik-%1.rgba").arg(size)).uncompressedData();
+        if (pixels.size() != qsizetype(size) * size * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size,
+                size * 4, QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
+}
 
 QWidget *createControl(const ControlDesign &design, QWidget *parent)
 {
@@ -63,10 +82,7 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
     : QWidget(parent), m_settings(settings), m_bank(bank)
 {
     setWindowTitle(QString::fromUtf8(design.caption));
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icons/zorvik-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    setWindowIcon(programIcon());
     QFont windowFont = font();
     windowFont.setPointSizeF(windowPointSize);
     setFont(windowFont);

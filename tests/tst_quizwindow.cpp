@@ -121,6 +121,8 @@ void TestQuizWindow::designBuildsTheWindow()
     auto window = designTime(program);
 
     QCOMPARE(window->windowTitle(), QString::fromUtf8(design.caption));
+    for (int size : { 16, 32, 64 })
+        QVERIFY(window->windowIcon().availableSizes().contains(QSize(size, size)));
     QCOMPARE(int(window->controls().size()), int(design.controls.size()));
     for (const ControlDesign &row : design.controls) {
         const QString name = QString::fromLatin1(row.name);
