@@ -10,7 +10,8 @@ CommandButton::CommandButton(QWidget *parent) : QPushButton(parent)
 void CommandButton::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier) {
+    // The Enter of the keypad comes with the keypad modifier.
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (!event->isAutoRepeat())
             click();
         event->accept();

@@ -194,20 +194,23 @@ void TestQuizWindow::focusStartsOnTheMainButton()
 void TestQuizWindow::commandButtonClicks_data()
 {
     QTest::addColumn<int>("key");
-    QTest::newRow("Space") << int(Qt::Key_Space);
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter);
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    // A real keypad key always carries the keypad modifier.
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
 }
 
 void TestQuizWindow::commandButtonClicks()
 {
     QFETCH(int, key);
+    QFETCH(int, modifiers);
     auto window = designTime(Program::Zorvik);
     show(*window);
     QSignalSpy clicked(window->Command1(), &QAbstractButton::clicked);
 
     window->Command1()->setFocus();
-    QTest::keyClick(window->Command1(), Qt::Key(key));
+    QTest::keyClick(window->Command1(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(clicked.count(), 1);
 
     click(window->Command1());
