@@ -1,7 +1,8 @@
 #include "countreader.h"
 
+#include <QByteArray>
+
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string>
 
@@ -126,9 +127,9 @@ double ReadCount(QStringView text)
     if (negative && fraction)
         increment(whole);
 
-    double value = 0;
-    const auto result = std::from_chars(whole.data(), whole.data() + whole.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
-        value = std::numeric_limits<double>::infinity();
+    // Qt's conversion of plain digits, which knows no locale and builds with
+    // every compiler (not all standard libraries convert floating point with
+    // std::from_chars); a whole part too large for a double gives an infinity.
+    const double value = QByteArray::fromRawData(whole.data(), qsizetype(whole.size())).toDouble();
     return negative ? -value : value;
 }
