@@ -2,6 +2,7 @@
 
 #include "printedline.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -249,4 +250,5 @@ void QuizWindow::EndProgram()
 {
     close();
     emit ended();
+    QCoreApplication::quit();
 }
