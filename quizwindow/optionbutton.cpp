@@ -29,16 +29,6 @@ QRect OptionButton::textBoundingRect() const
     return fontMetrics().boundingRect(area, textFlags, text());
 }
 
-QSize OptionButton::sizeHint() const
-{
-    return size();
-}
-
-QSize OptionButton::minimumSizeHint() const
-{
-    return size();
-}
-
 bool OptionButton::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);

@@ -19,9 +19,6 @@ public:
     QRect textArea() const;
     QRect textBoundingRect() const;
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
 protected:
     bool hitButton(const QPoint &pos) const override;
     void paintEvent(QPaintEvent *event) override;

@@ -13,14 +13,6 @@ PrintedLine::PrintedLine(std::vector<Segment> segments, QWidget *parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-int PrintedLine::textRight() const
-{
-    if (m_segments.empty())
-        return 0;
-    const Segment &last = m_segments.back();
-    return last.x + fontMetrics().horizontalAdvance(last.text);
-}
-
 void PrintedLine::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -19,8 +19,6 @@ public:
     PrintedLine(std::vector<Segment> segments, QWidget *parent = nullptr);
 
     const std::vector<Segment> &segments() const { return m_segments; }
-    // The right edge of the last text: how far the line reaches.
-    int textRight() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

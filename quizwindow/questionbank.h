@@ -28,7 +28,11 @@ public:
     constexpr int answerCount() const { return m_answerCount; }
 
     QString Questions(qint16 n) const { return QString::fromUtf8(at(n).text); }
-    QString Answers(qint16 n, int k) const { return QString::fromUtf8(at(n).answers[k - 1]); }
+    QString Answers(qint16 n, int k) const
+    {
+        Q_ASSERT(k >= 1 && k <= m_answerCount);
+        return QString::fromUtf8(at(n).answers[k - 1]);
+    }
     qint16 RightAnswer(qint16 n) const { return at(n).right; }
 
 private:
