@@ -118,6 +118,9 @@ void TestCountReader::readsTheLeadingNumber_data()
     QTest::newRow("beyond double range by exponent") << "1e400" << infinity << false;
     QTest::newRow("beyond double range by exponent, negative") << "-1e400" << -infinity << false;
     QTest::newRow("beyond double range by digits") << QString(400, u'9') << infinity << false;
+    // 309 whole digits, the most a double can hold, and still too large for one.
+    QTest::newRow("just beyond the largest double") << "4e308" << infinity << false;
+    QTest::newRow("the largest power of ten") << "1e308" << 1e308 << false;
     QTest::newRow("beyond double range by digits, negative")
             << QString(u'-') + QString(400, u'9') << -infinity << false;
     QTest::newRow("exponent beyond any integer width")

@@ -129,7 +129,12 @@ double ReadCount(QStringView text)
 
     // Qt's conversion of plain digits, which knows no locale and builds with
     // every compiler (not all standard libraries convert floating point with
-    // std::from_chars); a whole part too large for a double gives an infinity.
-    const double value = QByteArray::fromRawData(whole.data(), qsizetype(whole.size())).toDouble();
+    // std::from_chars). It fails only when the whole part is too large for a
+    // double, which is then an infinity.
+    bool converted = false;
+    double value
+            = QByteArray::fromRawData(whole.data(), qsizetype(whole.size())).toDouble(&converted);
+    if (!converted)
+        value = std::numeric_limits<double>::infinity();
     return negative ? -value : value;
 }
