@@ -22,16 +22,32 @@ QRect pixelRect(const ControlDesign &design)
     return { pixels(design.left), pixels(design.top), pixels(design.width), pixels(design.height) };
 }
 
-// One font for the whole window, at a size the fixed layout was made for;
-// the family is the desktop's own.
+// One font for the whole window: the desktop's own family, at 9 points or, for
+// a family that stands taller, the largest size whose lines are at most 16
+// pixels high, so that two lines fit an option button's box and one line the
+// foot caption's. The layout is fixed, so the font cannot grow with it.
 constexpr qreal windowPointSize = 9;
+constexpr int windowLineHeight = 16;
 
-// The printed lines: a smaller size of the window's font, so that a full
-// list of wrong answers stands above the buttons; a column is as wide as a
-// blank; a line is as high as the font; consecutive texts are set apart by a
-// dash.
+// The printed lines: the window's family at 8 points or less, so that a line
+// is at most 13 pixels high and six empty lines and a full list of thirty
+// wrong answers stand above the row of buttons; a column is as wide as a
+// blank; consecutive texts are set apart by a dash.
 constexpr qreal printPointSize = 8;
+constexpr int printLineHeight = 13;
 const char *const printSeparator = " — ";
+
+// The family of font at the largest size, from pointSize down in half points,
+// whose lines are at most lineHeight pixels high.
+QFont fittingFont(QFont font, qreal pointSize, int lineHeight)
+{
+    for (qreal size = pointSize; size > 5; size -= 0.5) {
+        font.setPointSizeF(size);
+        if (QFontMetrics(font).height() <= lineHeight)
+            break;
+    }
+    return font;
+}
 
 // The icon the three programs share, from its raw pixels at each size.
 QIcon programIcon()
@@ -84,9 +100,7 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
 {
     setWindowTitle(QString::fromUtf8(design.caption));
     setWindowIcon(programIcon());
-    QFont windowFont = font();
-    windowFont.setPointSizeF(windowPointSize);
-    setFont(windowFont);
+    setFont(fittingFont(font(), windowPointSize, windowLineHeight));
     setFixedSize(pixels(design.width), pixels(design.height));
 
     std::vector<const ControlDesign *> byTabIndex;
@@ -209,8 +223,7 @@ void QuizWindow::ShowResult(qint16 score)
 
 void QuizWindow::Print(std::initializer_list<PrintItem> items)
 {
-    QFont printFont = font();
-    printFont.setPointSizeF(printPointSize);
+    const QFont printFont = fittingFont(font(), printPointSize, printLineHeight);
     const QFontMetrics metrics(printFont);
     const QString separator = QString::fromUtf8(printSeparator);
 
@@ -233,7 +246,7 @@ void QuizWindow::Print(std::initializer_list<PrintItem> items)
         afterText = true;
     }
 
-    const int lineHeight = metrics.height();
+    const int lineHeight = printLineHeight;
     if (!segments.empty()) {
         auto *line = new PrintedLine(std::move(segments), this);
         line->setFont(printFont);
