@@ -169,7 +169,7 @@ Whole referenceRead(std::u16string_view s)
 
 void check(std::u16string_view text)
 {
-    const double read = ReadCount(QStringView(text.data(), qsizetype(text.size())));
+    const double read = readCount(QStringView(text.data(), qsizetype(text.size())));
 
     if (std::isnan(read))
         fail("NaN", text, read);

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QString>
+
 #include <span>
 
-// One control of a window design. Places and sizes are in twips (1440 to the
-// inch) from the top-left corner of the window's client area.
+// One control of a window design: its kind and number (Label1 is the label
+// numbered 1), its place and size in twips (1440 to the inch) from the
+// top-left corner of the window's client area, its design-time text, whether
+// it is shown, and its place in the window's tab order.
 enum class ControlKind { Label, OptionButton, CommandButton, TextBox };
 
 struct ControlDesign {
-    const char *name;
     ControlKind kind;
+    int number;
     int left;
     int top;
     int width;
@@ -19,13 +23,34 @@ struct ControlDesign {
 };
 
 // A whole window: its title, the size of its client area in twips and its
-// controls, listed in tab order.
+// controls.
 struct WindowDesign {
     const char *caption;
     int width;
     int height;
     std::span<const ControlDesign> controls;
 };
+
+// The designer's name of a control: Label1, Option3, Command2, Text1.
+inline QString controlName(const ControlDesign &design)
+{
+    const char *kind = "";
+    switch (design.kind) {
+    case ControlKind::Label:
+        kind = "Label";
+        break;
+    case ControlKind::OptionButton:
+        kind = "Option";
+        break;
+    case ControlKind::CommandButton:
+        kind = "Command";
+        break;
+    case ControlKind::TextBox:
+        kind = "Text";
+        break;
+    }
+    return QLatin1StringView(kind) + QString::number(design.number);
+}
 
 // 15 twips make one device-independent pixel (96 dots per inch).
 constexpr int twipsPerPixel = 15;

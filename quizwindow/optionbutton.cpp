@@ -1,11 +1,25 @@
 #include "optionbutton.h"
 
+#include <QKeyEvent>
+#include <QList>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
+#include <algorithm>
+
 OptionButton::OptionButton(QWidget *parent) : QRadioButton(parent)
-{ }
+{
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked)
+            emit selected();
+    });
+}
+
+QList<OptionButton *> OptionButton::group() const
+{
+    return parentWidget()->findChildren<OptionButton *>(Qt::FindDirectChildrenOnly);
+}
 
 void OptionButton::clearValue()
 {
@@ -14,6 +28,14 @@ void OptionButton::clearValue()
     setAutoExclusive(false);
     setChecked(false);
     setAutoExclusive(exclusive);
+
+    // Qt lets Tab reach one button of a group: the selected one, or the one
+    // that last had the focus. With none selected it is the first.
+    const QList<OptionButton *> buttons = group();
+    if (std::none_of(buttons.begin(), buttons.end(), [](auto *b) { return b->isChecked(); })) {
+        for (OptionButton *button : buttons)
+            button->setFocusPolicy(button == buttons.front() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 QRect OptionButton::textArea() const
@@ -32,6 +54,38 @@ QRect OptionButton::textBoundingRect() const
 bool OptionButton::hitButton(const QPoint &pos) const
 {
     return rect().contains(pos);
+}
+
+void OptionButton::keyPressEvent(QKeyEvent *event)
+{
+    int step = 0;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    default:
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    // As on Windows: the next button of the group, round from the last to the
+    // first, takes the focus and is selected.
+    const QList<OptionButton *> buttons = group();
+    const qsizetype count = buttons.size();
+    const qsizetype here = buttons.indexOf(this);
+    for (qsizetype i = 1; i < count; ++i) {
+        OptionButton *next = buttons[((here + step * i) % count + count) % count];
+        if (next->isVisibleTo(parentWidget()) && next->isEnabled()) {
+            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            next->setChecked(true);
+            break;
+        }
+    }
+    event->accept();
 }
 
 void OptionButton::paintEvent(QPaintEvent *)

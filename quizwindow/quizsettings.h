@@ -1,6 +1,7 @@
 #pragma once
 
 // What the question and result display does differently in each program.
+// Each program names its choices: { .answerCount = 4, .clearsChosen = true, ... }.
 struct QuizSettings {
     // How the last question of a run is recognised.
     enum class LastQuestion {
@@ -8,8 +9,8 @@ struct QuizSettings {
         StepIsAskCount, // questions are drawn: the AskCount-th one shown is the last
     };
 
-    int answerCount;
-    bool clearsChosen;
-    LastQuestion lastQuestion;
-    bool revealsReview;
+    int answerCount = 4; // option buttons used, Option1 … OptionK
+    bool clearsChosen = true; // ShowQuestion sets Chosen to 0
+    LastQuestion lastQuestion = LastQuestion::StepIsAskCount;
+    bool revealsReview = false; // ShowResult shows Command2 when some answer was wrong
 };

@@ -1,8 +1,9 @@
 #include "quizwindow.h"
 
-#include "printedline.h"
-
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -65,31 +66,13 @@ QIcon programIcon()
     return icon;
 }
 
-QWidget *createControl(const ControlDesign &design, QWidget *parent)
+// Assistive technology sees the window as a frame named by its title, as it
+// sees a main window or a dialog (a plain widget would be a filler).
+QAccessibleInterface *accessibleQuizWindow(const QString &, QObject *object)
 {
-    const QString text = QString::fromUtf8(design.text);
-    switch (design.kind) {
-    case ControlKind::Label: {
-        auto *label = new QLabel(text, parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return label;
-    }
-    case ControlKind::OptionButton: {
-        auto *option = new OptionButton(parent);
-        option->setText(text);
-        return option;
-    }
-    case ControlKind::CommandButton: {
-        auto *button = new CommandButton(parent);
-        button->setText(text);
-        return button;
-    }
-    case ControlKind::TextBox:
-        return new QLineEdit(text, parent);
-    }
-    Q_UNREACHABLE();
+    if (auto *window = qobject_cast<QuizWindow *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
 }
 
 } // namespace
@@ -98,6 +81,9 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
         const QuestionBank &bank, QWidget *parent)
     : QWidget(parent), m_settings(settings), m_bank(bank)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleQuizWindow), true);
+    Q_UNUSED(factoryInstalled);
+
     setWindowTitle(QString::fromUtf8(design.caption));
     setWindowIcon(programIcon());
     setFont(fittingFont(font(), windowPointSize, windowLineHeight));
@@ -110,55 +96,81 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
             [](auto *a, auto *b) { return a->tabIndex < b->tabIndex; });
 
     for (const ControlDesign *controlDesign : byTabIndex) {
-        QWidget *widget = createControl(*controlDesign, this);
-        widget->setObjectName(QString::fromLatin1(controlDesign->name));
+        const QString text = QString::fromUtf8(controlDesign->text);
+        const auto slot = std::size_t(controlDesign->number - 1);
+        QWidget *widget = nullptr;
+        switch (controlDesign->kind) {
+        case ControlKind::Label: {
+            auto *label = new QLabel(text, this);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            widget = m_labels.at(slot) = label;
+            break;
+        }
+        case ControlKind::OptionButton: {
+            auto *option = new OptionButton(this);
+            option->setText(text);
+            widget = m_options.at(slot) = option;
+            m_optionCount = std::max(m_optionCount, controlDesign->number);
+            break;
+        }
+        case ControlKind::CommandButton: {
+            auto *button = new CommandButton(this);
+            button->setText(text);
+            widget = m_commands.at(slot) = button;
+            break;
+        }
+        case ControlKind::TextBox:
+            Q_ASSERT(controlDesign->number == 1);
+            widget = m_text1 = new QLineEdit(text, this);
+            break;
+        }
+        widget->setObjectName(controlName(*controlDesign));
         widget->setGeometry(pixelRect(*controlDesign));
         widget->setVisible(controlDesign->shown);
+        widget->installEventFilter(this);
         m_tabOrder.push_back(widget);
     }
+    Q_ASSERT(m_optionCount == m_settings.answerCount && m_bank.answerCount() == m_optionCount);
     m_bottomControl = m_tabOrder.front();
     applyTabOrder();
-    if (Command1())
-        Command1()->setFocus();
+
+    using Click = void (QuizWindow::*)();
+    constexpr Click optionClicks[] = { &QuizWindow::Option1_Click, &QuizWindow::Option2_Click,
+        &QuizWindow::Option3_Click, &QuizWindow::Option4_Click, &QuizWindow::Option5_Click };
+    for (int k = 1; k <= m_optionCount; ++k)
+        connect(Option(k), &OptionButton::selected, this, optionClicks[k - 1]);
+
+    Command1()->setFocus();
 }
 
 QLabel *QuizWindow::Label(int i) const
 {
-    return findChild<QLabel *>(QStringLiteral("Label%1").arg(i), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(i >= 1 && i <= int(m_labels.size()));
+    return m_labels[std::size_t(i - 1)];
 }
 
 OptionButton *QuizWindow::Option(int k) const
 {
-    return findChild<OptionButton *>(QStringLiteral("Option%1").arg(k), Qt::FindDirectChildrenOnly);
+    Q_ASSERT(k >= 1 && k <= m_optionCount);
+    return m_options[std::size_t(k - 1)];
 }
 
-CommandButton *QuizWindow::Command1() const
+QWidget *QuizWindow::control(QStringView name) const
 {
-    return findChild<CommandButton *>(QStringLiteral("Command1"), Qt::FindDirectChildrenOnly);
+    const auto it = std::find_if(m_tabOrder.begin(), m_tabOrder.end(),
+            [name](const QWidget *w) { return w->objectName() == name; });
+    return it == m_tabOrder.end() ? nullptr : *it;
 }
 
-CommandButton *QuizWindow::Command2() const
-{
-    return findChild<CommandButton *>(QStringLiteral("Command2"), Qt::FindDirectChildrenOnly);
-}
-
-QLineEdit *QuizWindow::Text1() const
-{
-    return findChild<QLineEdit *>(QStringLiteral("Text1"), Qt::FindDirectChildrenOnly);
-}
-
-QWidget *QuizWindow::control(const QString &name) const
-{
-    return findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
-}
-
-int QuizWindow::TabIndex(const QWidget *control) const
+int QuizWindow::tabIndex(const QWidget *control) const
 {
     const auto it = std::find(m_tabOrder.begin(), m_tabOrder.end(), control);
     return it == m_tabOrder.end() ? -1 : int(it - m_tabOrder.begin());
 }
 
-void QuizWindow::SetTabIndex(QWidget *control, int index)
+void QuizWindow::setTabIndex(QWidget *control, int index)
 {
     const auto it = std::find(m_tabOrder.begin(), m_tabOrder.end(), control);
     Q_ASSERT(it != m_tabOrder.end());
@@ -166,6 +178,20 @@ void QuizWindow::SetTabIndex(QWidget *control, int index)
     index = std::clamp(index, 0, int(m_tabOrder.size()));
     m_tabOrder.insert(m_tabOrder.begin() + index, control);
     applyTabOrder();
+}
+
+bool QuizWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A hidden control takes no input. Qt moves the focus off a control that
+    // is hidden only while its window is the active one; keys can reach an
+    // inactive window too, and go to its focus widget. So the focus moves on
+    // here in every case, as Tab would move it; with nowhere to go it leaves.
+    if (event->type() == QEvent::Hide && watched == focusWidget()
+            && static_cast<QWidget *>(watched)->isHidden()) {
+        if (!focusNextPrevChild(true) || focusWidget() == watched)
+            static_cast<QWidget *>(watched)->clearFocus();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void QuizWindow::applyTabOrder()
@@ -201,7 +227,7 @@ void QuizWindow::ShowResult(qint16 score)
 {
     // Hiding the button that has the focus would push the focus elsewhere;
     // it comes back to the button, so that Enter or Space goes on working.
-    const bool commandHadFocus = Command1()->hasFocus();
+    const bool commandHadFocus = focusWidget() == Command1();
 
     for (int k = 1; k <= m_settings.answerCount; ++k)
         Option(k)->setVisible(false);
@@ -211,7 +237,7 @@ void QuizWindow::ShowResult(qint16 score)
     Label(4)->setText(QString::number(qint64(AskCount)));
     if (m_settings.revealsReview && score != AskCount) {
         Command1()->setVisible(false);
-        SetTabIndex(Command1(), 2);
+        setTabIndex(Command1(), 2);
         Command2()->setVisible(true);
         Command1()->setVisible(true);
     }
@@ -221,7 +247,7 @@ void QuizWindow::ShowResult(qint16 score)
         Command1()->setFocus();
 }
 
-void QuizWindow::Print(std::initializer_list<PrintItem> items)
+void QuizWindow::print(std::initializer_list<PrintItem> items)
 {
     const QFont printFont = fittingFont(font(), printPointSize, printLineHeight);
     const QFontMetrics metrics(printFont);
@@ -259,9 +285,42 @@ void QuizWindow::Print(std::initializer_list<PrintItem> items)
     m_printTop += lineHeight;
 }
 
-void QuizWindow::EndProgram()
+void QuizWindow::endProgram()
 {
     close();
     emit ended();
     QCoreApplication::quit();
+}
+
+bool QuizWindow::scoreAnswer()
+{
+    const bool right = m_bank.RightAnswer(Current) == Chosen;
+    if (right)
+        ++Score;
+    return right;
+}
+
+void QuizWindow::Option1_Click()
+{
+    Chosen = 1;
+}
+
+void QuizWindow::Option2_Click()
+{
+    Chosen = 2;
+}
+
+void QuizWindow::Option3_Click()
+{
+    Chosen = 3;
+}
+
+void QuizWindow::Option4_Click()
+{
+    Chosen = 4;
+}
+
+void QuizWindow::Option5_Click()
+{
+    Chosen = 5;
 }

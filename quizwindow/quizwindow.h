@@ -3,6 +3,7 @@
 #include "commandbutton.h"
 #include "controldesign.h"
 #include "optionbutton.h"
+#include "printedline.h"
 #include "printitem.h"
 #include "questionbank.h"
 #include "quizsettings.h"
@@ -11,12 +12,15 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include <array>
 #include <initializer_list>
 #include <vector>
 
 // The one window of a quiz program: built from a design table, it owns the
-// quiz state and the bank, and puts a question or the result on screen.
-// Each program derives its Form1 from it and adds its own handlers.
+// quiz state and the bank, puts a question or the result on screen, and
+// handles what the three programs handle alike (the Click of each option
+// button, the scoring of an answer). Each program derives its Form1 from it
+// and adds the handlers that are its own.
 class QuizWindow : public QWidget
 {
     Q_OBJECT
@@ -25,22 +29,24 @@ public:
     QuizWindow(const WindowDesign &design, const QuizSettings &settings, const QuestionBank &bank,
             QWidget *parent = nullptr);
 
-    // The controls, by their design names.
+    // The controls, by their design names; Command2 and Text1 are null in a
+    // window whose design has none.
     QLabel *Label(int i) const;
     OptionButton *Option(int k) const;
-    CommandButton *Command1() const;
-    CommandButton *Command2() const;
-    QLineEdit *Text1() const;
-    QWidget *control(const QString &name) const;
-    const std::vector<QWidget *> &controls() const { return m_tabOrder; }
+    int optionCount() const { return m_optionCount; }
+    CommandButton *Command1() const { return m_commands[0]; }
+    CommandButton *Command2() const { return m_commands[1]; }
+    QLineEdit *Text1() const { return m_text1; }
+    QWidget *control(QStringView name) const;
+    const std::vector<QWidget *> &controls() const { return m_tabOrder; } // in tab order
 
     // A control's place in the tab order, counted from 0, over every control of
     // the window (labels included, though they take no focus).
-    int TabIndex(const QWidget *control) const;
-    void SetTabIndex(QWidget *control, int index);
+    int tabIndex(const QWidget *control) const;
+    void setTabIndex(QWidget *control, int index);
 
-    // The lines printed onto the client area so far.
-    const std::vector<QLabel *> &printedLines() const { return m_printedLines; }
+    // The lines printed onto the client area so far, top to bottom.
+    const std::vector<PrintedLine *> &printedLines() const { return m_printedLines; }
 
     const QuestionBank &bank() const { return m_bank; }
     qint16 chosen() const { return Chosen; }
@@ -58,9 +64,15 @@ protected:
     void ShowQuestion(qint16 n);
     void ShowResult(qint16 score);
 
+    // Scores the answer on screen: one more right answer when the pick is the
+    // right answer of the question on screen. Returns whether it was.
+    bool scoreAnswer();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // Writes a line of items at the print position and moves it to the next line.
-    void Print(std::initializer_list<PrintItem> items = {});
-    void EndProgram();
+    void print(std::initializer_list<PrintItem> items = {});
+    void endProgram();
 
     // Quiz state shared by every program; each Form1 adds its own.
     qint16 Chosen = 0;
@@ -69,13 +81,27 @@ protected:
     qint16 Step = 0;
     double AskCount = 0; // a whole number; read from the user in one program
 
+private slots:
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option4_Click();
+    void Option5_Click();
+
 private:
     void applyTabOrder();
 
     QuizSettings m_settings;
     const QuestionBank &m_bank;
+
+    std::array<QLabel *, 5> m_labels {};
+    std::array<OptionButton *, 5> m_options {};
+    int m_optionCount = 0;
+    std::array<CommandButton *, 2> m_commands {};
+    QLineEdit *m_text1 = nullptr;
+
     std::vector<QWidget *> m_tabOrder;
     QWidget *m_bottomControl = nullptr; // first in the stacking order
-    std::vector<QLabel *> m_printedLines;
+    std::vector<PrintedLine *> m_printedLines;
     int m_printTop = 0;
 };

@@ -1,10 +1,15 @@
 #pragma once
 
-// Small helpers for driving a quiz window the way a user does.
+// Small helpers for driving a quiz window the way a user does, and for looking
+// at what it draws.
 
 #include "quizwindow/quizwindow.h"
+#include "quizwindow/randomgenerator.h"
 
+#include <QImage>
 #include <QTest>
+
+#include <memory>
 
 namespace quiztest {
 
@@ -30,20 +35,60 @@ inline void next(QuizWindow &window)
     click(window.Command1());
 }
 
+// How one question is answered, written the same way in every test: the
+// option buttons clicked in turn, each as its number, R for the right answer
+// or W for a wrong one; "-" for no pick. "W R" in a plan means a wrong pick on
+// one question and the right one on the next; "WR" a wrong pick mended on the
+// same question.
+inline void answer(QuizWindow &window, QStringView picks)
+{
+    const int right = window.bank().RightAnswer(window.current());
+    for (const QChar c : picks) {
+        if (c == u'R')
+            pick(window, right);
+        else if (c == u'W')
+            pick(window, right % window.optionCount() + 1);
+        else if (c.isDigit())
+            pick(window, c.digitValue());
+    }
+}
+
+// The picks of step s (from 1) in a plan of questions separated by blanks; a
+// plan shorter than the run is repeated.
+inline QString picksAt(const QString &plan, int s)
+{
+    const QStringList questions = plan.split(u' ', Qt::SkipEmptyParts);
+    return questions.at((s - 1) % questions.size());
+}
+
+// A generator that puts the given bank questions on screen, one per draw, in
+// this order; past the end it walks the bank from question 1, so that every
+// draw comes to an end. *taken counts the values drawn.
+inline RandomGenerator drawing(
+        QList<int> questions, int bankSize, std::shared_ptr<int> taken = std::make_shared<int>(0))
+{
+    return RandomGenerator::fromSource([questions, bankSize, taken]() {
+        const int i = (*taken)++;
+        const int n
+                = i < questions.size() ? questions[i] : (i - int(questions.size())) % bankSize + 1;
+        return float((n - 0.5) / bankSize);
+    });
+}
+
 // The number of the selected option button, 0 when none is selected.
 inline int selectedOption(const QuizWindow &window)
 {
-    for (int k = 1; window.Option(k); ++k) {
+    for (int k = 1; k <= window.optionCount(); ++k) {
         if (window.Option(k)->isChecked())
             return k;
     }
     return 0;
 }
 
-inline QStringList optionTexts(const QuizWindow &window, int count)
+inline QStringList optionTexts(const QuizWindow &window)
 {
     QStringList texts;
-    for (int k = 1; k <= count; ++k)
+    for (int k = 1; k <= window.optionCount(); ++k)
         texts << window.Option(k)->text();
     return texts;
 }
@@ -61,6 +106,42 @@ inline QStringList resultLine(const QuizWindow &window)
 {
     return { window.Label(1)->text(), window.Label(2)->text(), window.Label(3)->text(),
         window.Label(4)->text() };
+}
+
+inline QStringList resultLine(int score, int count)
+{
+    return { QStringLiteral("верных ответов"), QString::number(score), QStringLiteral("из"),
+        QString::number(count) };
+}
+
+// The smallest rectangle of area that holds every pixel of image differing
+// from the colour at the area's top-left corner: where something is drawn.
+// Empty when nothing is.
+inline QRect inkRect(const QImage &image, const QRect &area)
+{
+    const QRect box = area & image.rect();
+    if (box.isEmpty())
+        return {};
+    const QRgb background = image.pixel(box.topLeft());
+    int left = box.right() + 1, right = box.left() - 1, top = box.bottom() + 1,
+        bottom = box.top() - 1;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (image.pixel(x, y) == background)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// What a widget shows now (the tests run at one image pixel to a widget pixel).
+inline QImage drawn(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace quiztest

@@ -141,7 +141,7 @@ void TestCountReader::readsTheLeadingNumber()
     QFETCH(double, count);
     QFETCH(bool, accepted);
 
-    const double read = ReadCount(text);
+    const double read = readCount(text);
     QVERIFY2(!std::isnan(read), "a count is never NaN");
     QVERIFY2(std::isinf(read) || read == std::floor(read), "a count is a whole number");
     QCOMPARE(read, count);
@@ -156,10 +156,10 @@ void TestCountReader::ignoresTheUsersLocale()
     const QLocale previousQtLocale;
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
-    const double point = ReadCount(u"7.9");
-    const double comma = ReadCount(u"7,9");
-    const double exponent = ReadCount(u"2.5e1");
-    const double longFraction = ReadCount(u"4.99999999999999999999");
+    const double point = readCount(u"7.9");
+    const double comma = readCount(u"7,9");
+    const double exponent = readCount(u"2.5e1");
+    const double longFraction = readCount(u"4.99999999999999999999");
 
     QLocale::setDefault(previousQtLocale);
     std::setlocale(LC_ALL, previous.c_str());
@@ -200,7 +200,7 @@ void TestCountReader::readsLongTexts()
     QFETCH(QString, text);
     QFETCH(double, count);
 
-    QCOMPARE(ReadCount(text), count);
+    QCOMPARE(readCount(text), count);
 }
 
 QTEST_MAIN(TestCountReader)

@@ -1,78 +1,13 @@
+#include "programs.h"
 #include "quiztest.h"
-#include "quizwindow/windowdesigns.h"
-#include "zorvik/form1.h"
-#include "zorvik/questionbank.h"
-#include "zorvik1/form1.h"
-#include "zorvik1/questionbank.h"
-#include "zorvik2/form1.h"
-#include "zorvik2/questionbank.h"
+#include "testdata.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
 
-#include <memory>
-
 using namespace quiztest;
 
 namespace {
-
-enum class Program { Zorvik, Zorvik1, Zorvik2 };
-
-const WindowDesign &designOf(Program program)
-{
-    switch (program) {
-    case Program::Zorvik:
-        return zorvikWindow;
-    case Program::Zorvik1:
-        return zorvik1Window;
-    case Program::Zorvik2:
-        return zorvik2Window;
-    }
-    Q_UNREACHABLE();
-}
-
-const QuestionBank &bankOf(Program program)
-{
-    switch (program) {
-    case Program::Zorvik:
-        return zorvik::questionBank;
-    case Program::Zorvik1:
-        return zorvik1::questionBank;
-    case Program::Zorvik2:
-        return zorvik2::questionBank;
-    }
-    Q_UNREACHABLE();
-}
-
-// The program's window after its start, as the user first sees it.
-std::unique_ptr<QuizWindow> start(Program program)
-{
-    switch (program) {
-    case Program::Zorvik:
-        return std::make_unique<zorvik::Form1>();
-    case Program::Zorvik1:
-        return std::make_unique<zorvik1::Form1>(RandomGenerator::fromSeed(1));
-    case Program::Zorvik2:
-        return std::make_unique<zorvik2::Form1>(RandomGenerator::fromSeed(1));
-    }
-    Q_UNREACHABLE();
-}
-
-// A window in its design-time state, before any program has put a text on it.
-std::unique_ptr<QuizWindow> designTime(Program program)
-{
-    const QuizSettings settings { bankOf(program).answerCount(), true,
-        QuizSettings::LastQuestion::StepIsAskCount, false };
-    return std::make_unique<QuizWindow>(designOf(program), settings, bankOf(program));
-}
-
-void addProgramRows()
-{
-    QTest::addColumn<Program>("program");
-    QTest::newRow("zorvik") << Program::Zorvik;
-    QTest::newRow("zorvik1") << Program::Zorvik1;
-    QTest::newRow("zorvik2") << Program::Zorvik2;
-}
 
 QStringList tabOrderNames(const QuizWindow &window)
 {
@@ -82,103 +17,99 @@ QStringList tabOrderNames(const QuizWindow &window)
     return names;
 }
 
-} // namespace
+QString kindOf(const QWidget *control)
+{
+    if (qobject_cast<const OptionButton *>(control))
+        return QStringLiteral("option");
+    if (qobject_cast<const CommandButton *>(control))
+        return QStringLiteral("command");
+    if (qobject_cast<const QLineEdit *>(control))
+        return QStringLiteral("textbox");
+    if (qobject_cast<const QLabel *>(control))
+        return QStringLiteral("label");
+    return QString();
+}
 
-Q_DECLARE_METATYPE(Program)
+QString textOf(const QWidget *control)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    if (auto *edit = qobject_cast<const QLineEdit *>(control))
+        return edit->text();
+    return static_cast<const QLabel *>(control)->text();
+}
+
+QAccessibleActionInterface *actionsOf(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->actionInterface() : nullptr;
+}
+
+} // namespace
 
 class TestQuizWindow : public QObject
 {
     Q_OBJECT
 
+public:
+    enum class Route { Mouse, Space, ArrowDown, ArrowUp, Toggle };
+    Q_ENUM(Route)
+
 private slots:
-    void designBuildsTheWindow_data() { addProgramRows(); }
-    void designBuildsTheWindow();
-    void windowHasTheDesignedSize_data();
-    void windowHasTheDesignedSize();
+    void designMatchesTheWindowTables_data() { addProgramRows(); }
+    void designMatchesTheWindowTables();
     void focusStartsOnTheMainButton_data() { addProgramRows(); }
     void focusStartsOnTheMainButton();
 
     void commandButtonClicks_data();
     void commandButtonClicks();
+    void optionSelectedByEveryRouteIsOneClick_data();
+    void optionSelectedByEveryRouteIsOneClick();
     void optionButtonsFormOneGroup();
     void optionSelectedAnywhereInItsBox_data();
     void optionSelectedAnywhereInItsBox();
     void clearValueDeselectsSilently();
+    void tabEntersANewQuestionAtItsFirstAnswer();
 
     void tabIndexMoves_data();
     void tabIndexMoves();
     void tabSkipsHiddenControls();
+    void hiddenControlKeepsNoFocusInAnInactiveWindow();
 
-    void controlsAreNamedByTheirText();
-    void everyTextFitsItsBox_data() { addProgramRows(); }
-    void everyTextFitsItsBox();
+    void controlsAreExposedToAssistiveTechnology();
+    void optionDrawsItsText();
 };
 
-void TestQuizWindow::designBuildsTheWindow()
+void TestQuizWindow::designMatchesTheWindowTables()
 {
     QFETCH(Program, program);
-    const WindowDesign &design = designOf(program);
+    const testdata::Window expected = testdata::window(nameOf(program));
     auto window = designTime(program);
-
-    QCOMPARE(window->windowTitle(), QString::fromUtf8(design.caption));
-    for (int size : { 16, 32, 64 })
-        QVERIFY(window->windowIcon().availableSizes().contains(QSize(size, size)));
-    QCOMPARE(int(window->controls().size()), int(design.controls.size()));
-    for (const ControlDesign &row : design.controls) {
-        const QString name = QString::fromLatin1(row.name);
-        QWidget *control = window->control(name);
-        QVERIFY2(control, qPrintable(name));
-        switch (row.kind) {
-        case ControlKind::Label:
-            QVERIFY(qobject_cast<QLabel *>(control));
-            QCOMPARE(static_cast<QLabel *>(control)->text(), QString::fromUtf8(row.text));
-            QVERIFY(static_cast<QLabel *>(control)->wordWrap());
-            break;
-        case ControlKind::OptionButton:
-            QVERIFY(qobject_cast<OptionButton *>(control));
-            QCOMPARE(static_cast<OptionButton *>(control)->text(), QString::fromUtf8(row.text));
-            break;
-        case ControlKind::CommandButton:
-            QVERIFY(qobject_cast<CommandButton *>(control));
-            QCOMPARE(static_cast<CommandButton *>(control)->text(), QString::fromUtf8(row.text));
-            break;
-        case ControlKind::TextBox:
-            QVERIFY(qobject_cast<QLineEdit *>(control));
-            QCOMPARE(static_cast<QLineEdit *>(control)->text(), QString::fromUtf8(row.text));
-            break;
-        }
-        const QRect expected(qRound(row.left / 15.0), qRound(row.top / 15.0),
-                qRound(row.width / 15.0), qRound(row.height / 15.0));
-        QCOMPARE(control->geometry(), expected);
-        QCOMPARE(control->isHidden(), !row.shown);
-        QCOMPARE(window->TabIndex(control), row.tabIndex);
-    }
-}
-
-void TestQuizWindow::windowHasTheDesignedSize_data()
-{
-    QTest::addColumn<Program>("program");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QRect>("label3");
-
-    // 7290 × 5205 and 10860 × 8550 twips; Label3 of zorvik2 stands 15 twips higher.
-    QTest::newRow("zorvik") << Program::Zorvik << QSize(486, 347) << QRect(352, 17, 25, 25);
-    QTest::newRow("zorvik1") << Program::Zorvik1 << QSize(486, 347) << QRect(352, 17, 25, 25);
-    QTest::newRow("zorvik2") << Program::Zorvik2 << QSize(724, 570) << QRect(392, 16, 25, 25);
-}
-
-void TestQuizWindow::windowHasTheDesignedSize()
-{
-    QFETCH(Program, program);
-    QFETCH(QSize, size);
-    QFETCH(QRect, label3);
-    auto window = start(program);
     show(*window);
 
-    QCOMPARE(window->size(), size);
-    QCOMPARE(window->minimumSize(), size);
-    QCOMPARE(window->maximumSize(), size);
-    QCOMPARE(window->Label(3)->geometry(), label3);
+    QCOMPARE(window->windowTitle(), expected.caption);
+    QCOMPARE(window->size(), QSize(expected.width / 15, expected.height / 15));
+    QCOMPARE(window->minimumSize(), window->maximumSize()); // a fixed layout
+    for (int size : { 16, 32, 64 })
+        QVERIFY(window->windowIcon().availableSizes().contains(QSize(size, size)));
+
+    QStringList names;
+    for (const testdata::Control &row : expected.controls) {
+        names << row.name;
+        QWidget *control = window->control(row.name);
+        QVERIFY2(control, qPrintable(row.name));
+        QCOMPARE(kindOf(control), row.kind);
+        const QRect box(qRound(row.left / 15.0), qRound(row.top / 15.0), qRound(row.width / 15.0),
+                qRound(row.height / 15.0));
+        QCOMPARE(control->geometry(), box);
+        QCOMPARE(control->isVisible(), row.shown);
+        QCOMPARE(window->tabIndex(control), row.tabIndex);
+        if (!row.text.isNull())
+            QCOMPARE(textOf(control), row.text);
+        else
+            QVERIFY2(!textOf(control).isEmpty(), qPrintable(row.name));
+    }
+    QCOMPARE(tabOrderNames(*window), names);
 }
 
 void TestQuizWindow::focusStartsOnTheMainButton()
@@ -199,6 +130,7 @@ void TestQuizWindow::commandButtonClicks_data()
     QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
     // A real keypad key always carries the keypad modifier.
     QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("the accessible Press action") << 0 << 0;
 }
 
 void TestQuizWindow::commandButtonClicks()
@@ -210,31 +142,96 @@ void TestQuizWindow::commandButtonClicks()
     QSignalSpy clicked(window->Command1(), &QAbstractButton::clicked);
 
     window->Command1()->setFocus();
-    QTest::keyClick(window->Command1(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(clicked.count(), 1);
+    if (key) {
+        QTest::keyClick(window->Command1(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    } else {
+        QAccessibleActionInterface *actions = actionsOf(window->Command1());
+        QVERIFY(actions);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+    QTRY_COMPARE(clicked.count(), 1);
 
     click(window->Command1());
     QCOMPARE(clicked.count(), 2);
+}
+
+void TestQuizWindow::optionSelectedByEveryRouteIsOneClick_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<int>("from"); // the option button with the focus; 0 for none
+    QTest::addColumn<int>("selected");
+
+    QTest::newRow("a mouse click") << Route::Mouse << 0 << 3;
+    QTest::newRow("Space on the focused answer") << Route::Space << 3 << 3;
+    QTest::newRow("Down from the first answer, none selected") << Route::ArrowDown << 1 << 2;
+    QTest::newRow("Down from the last answer goes round") << Route::ArrowDown << 5 << 1;
+    QTest::newRow("Up from the first answer goes round") << Route::ArrowUp << 1 << 5;
+    QTest::newRow("the accessible Toggle action") << Route::Toggle << 0 << 3;
+}
+
+void TestQuizWindow::optionSelectedByEveryRouteIsOneClick()
+{
+    QFETCH(Route, route);
+    QFETCH(int, from);
+    QFETCH(int, selected);
+    zorvik::Form1 form;
+    show(form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSignalSpy clicked(form.Option(selected), &OptionButton::selected);
+    if (from)
+        form.Option(from)->setFocus();
+
+    switch (route) {
+    case Route::Mouse:
+        pick(form, selected);
+        break;
+    case Route::Space:
+        QTest::keyClick(form.Option(from), Qt::Key_Space);
+        break;
+    case Route::ArrowDown:
+        QTest::keyClick(form.Option(from), Qt::Key_Down);
+        break;
+    case Route::ArrowUp:
+        QTest::keyClick(form.Option(from), Qt::Key_Up);
+        break;
+    case Route::Toggle: {
+        QAccessibleActionInterface *actions = actionsOf(form.Option(selected));
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    }
+
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(selectedOption(form), selected);
+    QCOMPARE(form.chosen(), selected);
+    if (from)
+        QCOMPARE(QApplication::focusWidget(), form.Option(selected));
+
+    // Scored as a pick: the right answer to question 1 is answer 1.
+    if (selected == 1) {
+        next(form);
+        QCOMPARE(form.score(), 1);
+    }
 }
 
 void TestQuizWindow::optionButtonsFormOneGroup()
 {
     auto window = designTime(Program::Zorvik);
     show(*window);
-    QSignalSpy clicked2(window->Option(2), &QAbstractButton::clicked);
-    QSignalSpy clicked4(window->Option(4), &QAbstractButton::clicked);
+    QSignalSpy clicked2(window->Option(2), &OptionButton::selected);
+    QSignalSpy clicked4(window->Option(4), &OptionButton::selected);
 
     click(window->Option(4));
     QCOMPARE(selectedOption(*window), 4);
     click(window->Option(2));
     QCOMPARE(selectedOption(*window), 2);
-    QVERIFY(!window->Option(4)->isChecked());
     QCOMPARE(clicked2.count(), 1);
     QCOMPARE(clicked4.count(), 1); // its own click only, none on being deselected
 
-    // The keyboard selects as well: the arrow keys move the pick within the group.
-    QTest::keyClick(window->Option(2), Qt::Key_Down);
-    QCOMPARE(selectedOption(*window), 3);
+    click(window->Option(2)); // already selected: nothing new
+    QCOMPARE(clicked2.count(), 1);
 }
 
 void TestQuizWindow::optionSelectedAnywhereInItsBox_data()
@@ -252,7 +249,7 @@ void TestQuizWindow::optionSelectedAnywhereInItsBox()
     QFETCH(QPoint, place);
     auto window = start(Program::Zorvik);
     show(*window);
-    QSignalSpy clicked(window->Option(3), &QAbstractButton::clicked);
+    QSignalSpy clicked(window->Option(3), &OptionButton::selected);
 
     QTest::mouseClick(window->Option(3), Qt::LeftButton, Qt::NoModifier, place);
     QCOMPARE(clicked.count(), 1);
@@ -265,10 +262,12 @@ void TestQuizWindow::clearValueDeselectsSilently()
     auto window = designTime(Program::Zorvik1);
     show(*window);
     click(window->Option(1));
-    QSignalSpy clicked(window->Option(1), &QAbstractButton::clicked);
+    QSignalSpy clicked(window->Option(1), &OptionButton::selected);
+    QSignalSpy toggled(window->Option(1), &QAbstractButton::toggled);
 
     window->Option(1)->clearValue();
     QCOMPARE(selectedOption(*window), 0);
+    QCOMPARE(toggled.count(), 1);
     QCOMPARE(clicked.count(), 0);
     QVERIFY(window->Option(1)->autoExclusive());
 
@@ -277,6 +276,29 @@ void TestQuizWindow::clearValueDeselectsSilently()
     click(window->Option(3));
     QCOMPARE(selectedOption(*window), 3);
     QVERIFY(!window->Option(2)->isChecked());
+}
+
+void TestQuizWindow::tabEntersANewQuestionAtItsFirstAnswer()
+{
+    // The fourth answer picked by keys, then the next question: Tab from the
+    // main button comes to its first answer, not to where the pick was.
+    zorvik1::Form1 form(RandomGenerator::fromSeed(4));
+    show(form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(QApplication::focusWidget(), form.Command1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.Option(1));
+        QCOMPARE(selectedOption(form), 0);
+        for (int k = 2; k <= 4; ++k)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(selectedOption(form), 4);
+        QCOMPARE(form.chosen(), 4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.Command1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form.step(), round + 2);
+    }
 }
 
 void TestQuizWindow::tabIndexMoves_data()
@@ -302,16 +324,16 @@ void TestQuizWindow::tabIndexMoves()
     QFETCH(QStringList, order);
     auto window = designTime(Program::Zorvik2);
 
-    window->SetTabIndex(window->control(control), index);
+    window->setTabIndex(window->control(control), index);
     QCOMPARE(tabOrderNames(*window), order);
     for (int i = 0; i < order.size(); ++i)
-        QCOMPARE(window->TabIndex(window->control(order[i])), i);
+        QCOMPARE(window->tabIndex(window->control(order[i])), i);
 }
 
 void TestQuizWindow::tabSkipsHiddenControls()
 {
     // In zorvik2's design only Command1 and Text1 are shown and take the focus;
-    // moving Text1 to the front must change which one Tab reaches first.
+    // moving an option button to the front must change which one Tab reaches.
     auto window = designTime(Program::Zorvik2);
     show(*window);
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -323,7 +345,7 @@ void TestQuizWindow::tabSkipsHiddenControls()
     QCOMPARE(QApplication::focusWidget(), window->Command1());
 
     window->Option(1)->show();
-    window->SetTabIndex(window->Option(1), 0);
+    window->setTabIndex(window->Option(1), 0);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->Text1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -332,17 +354,61 @@ void TestQuizWindow::tabSkipsHiddenControls()
     QCOMPARE(QApplication::focusWidget(), window->Command1());
 }
 
-void TestQuizWindow::controlsAreNamedByTheirText()
+void TestQuizWindow::hiddenControlKeepsNoFocusInAnInactiveWindow()
+{
+    // Keys that reach a window that is not the active one go to its focus
+    // widget: that must never be a hidden control.
+    zorvik2::Form1 form(drawing({ 1, 2, 3, 4, 5 }, 30));
+    QSignalSpy ended(&form, &QuizWindow::ended);
+    QWidget other;
+    show(form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    click(form.Text1());
+    QTest::keyClicks(form.Text1(), QStringLiteral("5"));
+
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(form.focusWidget(), form.Text1());
+
+    // The count accepted through assistive technology: Text1 hides, and what
+    // is typed next changes nothing.
+    actionsOf(form.Command1())->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(form.step(), 1);
+    QVERIFY(form.focusWidget() && form.focusWidget()->isVisibleTo(&form));
+    QCOMPARE(form.focusWidget(), form.Command1());
+    QTest::keyClick(form.windowHandle(), Qt::Key_9);
+    QCOMPARE(form.Text1()->text(), QStringLiteral("5"));
+    for (int s = 1; s <= 5; ++s)
+        QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    QCOMPARE(form.Label(1)->text(), QStringLiteral("верных ответов"));
+    QVERIFY(form.Command2()->isVisible());
+
+    // The review from the keyboard: it hides Command2, and the next Return
+    // ends the program instead of printing the review again.
+    form.Command2()->setFocus();
+    QCOMPARE(form.focusWidget(), form.Command2());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    QCOMPARE(form.printedLines().size(), std::size_t(5));
+    QCOMPARE(form.focusWidget(), form.Command1());
+    QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(form.printedLines().size(), std::size_t(5));
+}
+
+void TestQuizWindow::controlsAreExposedToAssistiveTechnology()
 {
     auto window = start(Program::Zorvik);
     show(*window);
 
-    const auto nameOf = [](QWidget *widget) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    const auto nameOf = [](QObject *object) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
         return accessible ? accessible->text(QAccessible::Name) : QString();
     };
     const auto roleOf
-            = [](QWidget *widget) { return QAccessible::queryAccessibleInterface(widget)->role(); };
+            = [](QObject *object) { return QAccessible::queryAccessibleInterface(object)->role(); };
+    QCOMPARE(roleOf(window.get()), QAccessible::Window); // a frame, with the title as its name
+    QCOMPARE(nameOf(window.get()), QStringLiteral("Тестирование знаний"));
     QCOMPARE(nameOf(window->Command1()), QStringLiteral("Следующий вопрос"));
     QCOMPARE(roleOf(window->Command1()), QAccessible::PushButton);
     QCOMPARE(nameOf(window->Option(1)), QStringLiteral("икебана"));
@@ -355,69 +421,20 @@ void TestQuizWindow::controlsAreNamedByTheirText()
     QCOMPARE(nameOf(window->Option(1)), QStringLiteral("гирлянда"));
 }
 
-void TestQuizWindow::everyTextFitsItsBox()
+void TestQuizWindow::optionDrawsItsText()
 {
-    QFETCH(Program, program);
-    auto window = start(program);
+    auto window = start(Program::Zorvik);
     show(*window);
-    const QuestionBank &bank = bankOf(program);
-
-    const auto labelFits = [](QLabel *label, const QString &text) {
-        label->setText(text);
-        const QFontMetrics metrics = label->fontMetrics();
-        const QRect needed
-                = metrics.boundingRect(QRect(QPoint(), label->size()), Qt::TextWordWrap, text);
-        return label->heightForWidth(label->width()) <= label->height()
-                && needed.width() <= label->width() && needed.height() <= label->height();
-    };
-    const auto lineFits = [](QLabel *label, const QString &text) {
-        label->setText(text);
-        const QFontMetrics metrics = label->fontMetrics();
-        return metrics.horizontalAdvance(text) <= label->width()
-                && metrics.height() <= label->height();
-    };
-    const auto optionFits = [](OptionButton *option, const QString &text) {
-        option->setText(text);
-        return option->textArea().contains(option->textBoundingRect())
-                && option->rect().contains(option->textArea());
-    };
-    const auto buttonFits = [](QPushButton *button, const QString &text) {
-        button->setText(text);
-        return button->sizeHint().width() <= button->width()
-                && button->sizeHint().height() <= button->height();
-    };
-
-    for (qint16 n = 1; n <= bank.size(); ++n) {
-        QVERIFY2(labelFits(window->Label(1), bank.Questions(n)), qPrintable(bank.Questions(n)));
-        for (int k = 1; k <= bank.answerCount(); ++k) {
-            const QString answer = bank.Answers(n, k);
-            QVERIFY2(optionFits(window->Option(k), answer), qPrintable(answer));
-        }
-    }
-
-    QStringList prompts { QStringLiteral("верных ответов") };
-    if (program == Program::Zorvik2)
-        prompts << QStringLiteral(
-                "Введите количество вопросов, на которые хотите ответить (число от 5 до 30)");
-    for (const QString &prompt : prompts)
-        QVERIFY2(labelFits(window->Label(1), prompt), qPrintable(prompt));
-
-    const int largest = program == Program::Zorvik2 ? 30 : int(bank.size());
-    for (int number = 0; number <= largest; ++number) {
-        QVERIFY(lineFits(window->Label(2), QString::number(number)));
-        QVERIFY(lineFits(window->Label(4), QString::number(number)));
-    }
-    QVERIFY(lineFits(window->Label(3), QStringLiteral("из")));
-    QVERIFY(lineFits(window->Label(5), window->Label(5)->text()));
-
-    for (const char *caption : { "Следующий вопрос", "следующий вопрос", "вывести результат",
-                 "закончить", "начать тестирование" })
-        QVERIFY2(buttonFits(window->Command1(), QString::fromUtf8(caption)), caption);
-    if (window->Command2())
-        QVERIFY(buttonFits(window->Command2(), QStringLiteral("Сделать анализ ошибок")));
-    if (QLineEdit *text = window->Text1()) {
-        text->setText(QStringLiteral("30"));
-        QVERIFY(text->fontMetrics().horizontalAdvance(text->text()) < text->width() - 8);
+    for (int k = 1; k <= 5; ++k) {
+        OptionButton *option = window->Option(k);
+        const QImage image = drawn(option);
+        const QRect ink = inkRect(image, option->textArea());
+        QVERIFY2(!ink.isEmpty(), qPrintable(option->text()));
+        QVERIFY2(option->textBoundingRect().adjusted(-1, -1, 1, 1).contains(ink),
+                qPrintable(option->text()));
+        // The whole text: ink reaches within a pixel or two of each end.
+        QVERIFY(ink.left() - option->textBoundingRect().left() <= 2);
+        QVERIFY(option->textBoundingRect().right() - ink.right() <= 2);
     }
 }
 

@@ -31,11 +31,11 @@ Tally tallyRuns(RandomGenerator &random)
     for (int run = 0; run < runs; ++run) {
         NumberedFlags<bankSize> asked;
         qint16 previous = 0;
-        qint16 n = DrawQuestion(bankSize, random.next());
+        qint16 n = drawQuestion(bankSize, random.next());
         asked(n) = 1;
         for (int step = 2; step <= askCount; ++step) {
             previous = n;
-            n = DrawUnasked(bankSize, asked, random);
+            n = drawUnasked(bankSize, asked, random);
             asked(n) = 1;
         }
         for (int i = 1; i <= bankSize; ++i)
@@ -136,7 +136,7 @@ void TestRandomGenerator::drawsTheQuestionOfItsShare()
     QFETCH(float, r);
     QFETCH(int, question);
 
-    QCOMPARE(DrawQuestion(qint16(bank), r), question);
+    QCOMPARE(drawQuestion(qint16(bank), r), question);
 }
 
 void TestRandomGenerator::staysBelowOne()

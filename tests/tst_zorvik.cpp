@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 
 using namespace quiztest;
-using Picks = QList<QList<int>>; // per question, the option buttons clicked in turn
 
 class TestZorvik : public QObject
 {
@@ -26,7 +25,7 @@ void TestZorvik::startsOnTheFirstQuestion()
 
     QCOMPARE(form.windowTitle(), QStringLiteral("Тестирование знаний"));
     QCOMPARE(form.Label(1)->text(), QStringLiteral("Искусство составления букетов"));
-    QCOMPARE(optionTexts(form, 5),
+    QCOMPARE(optionTexts(form),
             (QStringList { QStringLiteral("икебана"), QStringLiteral("сумо"),
                     QStringLiteral("суши"), QStringLiteral("бонсаи"), QStringLiteral("судоку") }));
     QCOMPARE(selectedOption(form), 0);
@@ -42,39 +41,32 @@ void TestZorvik::startsOnTheFirstQuestion()
 
 void TestZorvik::scoresARun_data()
 {
-    QTest::addColumn<Picks>("picks");
-    QTest::addColumn<QString>("score");
+    // The picks on questions 1 … 10, in the notation of quiztest::answer.
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<int>("score");
 
-    QTest::newRow("no picks at all") << Picks(10) << "0";
-    QTest::newRow("option 2 on the first question, carried through")
-            << Picks { { 2 }, {}, {}, {}, {}, {}, {}, {}, {}, {} } << "3";
-    QTest::newRow("option 1 on the first question, carried through")
-            << Picks { { 1 }, {}, {}, {}, {}, {}, {}, {}, {}, {} } << "1";
-    QTest::newRow("every answer right") << Picks { { 1 }, { 5 }, { 3 }, { 4 }, { 2 }, { 5 }, { 2 },
-        { 4 }, { 3 }, { 2 } } << "10";
-    QTest::newRow("a wrong pick mended by a second pick")
-            << Picks { { 3, 1 }, {}, {}, {}, {}, {}, {}, {}, {}, {} } << "1";
-    QTest::newRow("a right pick undone by a second pick")
-            << Picks { { 1, 2 }, {}, {}, {}, {}, {}, {}, {}, {}, {} } << "3";
+    QTest::newRow("no picks at all") << "-" << 0;
+    QTest::newRow("option 2 on the first question, carried through") << "2 - - - - - - - - -" << 3;
+    QTest::newRow("option 1 on the first question, carried through") << "1 - - - - - - - - -" << 1;
+    QTest::newRow("every answer right") << "1 5 3 4 2 5 2 4 3 2" << 10;
+    QTest::newRow("a wrong pick mended by a second pick") << "31 - - - - - - - - -" << 1;
+    QTest::newRow("a right pick undone by a second pick") << "12 - - - - - - - - -" << 3;
 }
 
 void TestZorvik::scoresARun()
 {
-    QFETCH(Picks, picks);
-    QFETCH(QString, score);
+    QFETCH(QString, plan);
+    QFETCH(int, score);
 
     zorvik::Form1 form;
     QSignalSpy ended(&form, &QuizWindow::ended);
     show(form);
 
-    for (const QList<int> &question : picks) {
-        for (int k : question)
-            pick(form, k);
+    for (int s = 1; s <= 10; ++s) {
+        answer(form, picksAt(plan, s));
         next(form);
     }
-    QCOMPARE(resultLine(form),
-            (QStringList { QStringLiteral("верных ответов"), score, QStringLiteral("из"),
-                    QStringLiteral("10") }));
+    QCOMPARE(resultLine(form), resultLine(score, 10));
     for (int k = 1; k <= 5; ++k)
         QVERIFY(!form.Option(k)->isVisible());
     QCOMPARE(form.Command1()->text(), QStringLiteral("закончить"));
@@ -95,7 +87,7 @@ void TestZorvik::captionsFollowTheRun()
     for (qint16 n = 1; n <= 10; ++n) {
         QCOMPARE(form.current(), n);
         QCOMPARE(form.Label(1)->text(), bank.Questions(n));
-        QCOMPARE(optionTexts(form, 5), answersOf(bank, n));
+        QCOMPARE(optionTexts(form), answersOf(bank, n));
         QCOMPARE(form.Command1()->text(),
                 n < 10 ? QStringLiteral("Следующий вопрос") : QStringLiteral("вывести результат"));
         next(form);

@@ -14,25 +14,6 @@ namespace {
 
 const QuestionBank &bank = zorvik1::questionBank;
 
-// A generator value inside the share of question n of the bank.
-float valueFor(int n)
-{
-    return (float(n) - 0.5f) / 22.0f;
-}
-
-// Yields values that draw the listed questions in turn, then goes round the
-// bank from question 1 so that every draw comes to an end. Counts in *drawn the
-// values taken.
-RandomGenerator drawing(const Numbers &questions, std::shared_ptr<int> drawn = {})
-{
-    if (!drawn)
-        drawn = std::make_shared<int>(0);
-    return RandomGenerator::fromSource([questions, drawn]() {
-        const qsizetype i = (*drawn)++;
-        return valueFor(i < questions.size() ? questions[i] : int(i - questions.size()) % 22 + 1);
-    });
-}
-
 Numbers askedFlags(const zorvik1::Form1 &form)
 {
     Numbers flags;
@@ -46,10 +27,6 @@ Numbers askedFlags(const zorvik1::Form1 &form)
 class TestZorvik1 : public QObject
 {
     Q_OBJECT
-
-public:
-    enum class Answering { AllRight, WrongOrUnpicked, RightOnOddSteps };
-    Q_ENUM(Answering)
 
 private slots:
     void startsOnTheDrawnQuestion_data();
@@ -83,7 +60,7 @@ void TestZorvik1::startsOnTheDrawnQuestion()
 
     QCOMPARE(form.current(), question);
     QCOMPARE(form.Label(1)->text(), bank.Questions(question));
-    QCOMPARE(optionTexts(form, 4), answersOf(bank, question));
+    QCOMPARE(optionTexts(form), answersOf(bank, question));
     QCOMPARE(selectedOption(form), 0);
     for (int k = 1; k <= 4; ++k)
         QVERIFY(form.Option(k)->isVisible());
@@ -99,29 +76,28 @@ void TestZorvik1::startsOnTheDrawnQuestion()
 
 void TestZorvik1::runsFifteenDifferentQuestions_data()
 {
+    // The picks on each question in turn, in the notation of quiztest::answer.
     QTest::addColumn<quint64>("seed");
-    QTest::addColumn<Answering>("answering");
-    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<int>("score");
 
-    QTest::newRow("every answer right") << quint64(1) << Answering::AllRight << "15";
-    QTest::newRow("every answer wrong or left unpicked")
-            << quint64(2) << Answering::WrongOrUnpicked << "0";
-    QTest::newRow("right on the odd steps, wrong on the even")
-            << quint64(3) << Answering::RightOnOddSteps << "8";
+    QTest::newRow("every answer right") << quint64(1) << "R" << 15;
+    QTest::newRow("every answer wrong or left unpicked") << quint64(2) << "W -" << 0;
+    QTest::newRow("right on the odd steps, wrong on the even") << quint64(3) << "R W" << 8;
+    QTest::newRow("wrong picks mended, right picks undone") << quint64(5) << "WR RW" << 8;
 }
 
 void TestZorvik1::runsFifteenDifferentQuestions()
 {
     QFETCH(quint64, seed);
-    QFETCH(Answering, answering);
-    QFETCH(QString, score);
+    QFETCH(QString, plan);
+    QFETCH(int, score);
 
     zorvik1::Form1 form(RandomGenerator::fromSeed(seed));
     QSignalSpy ended(&form, &QuizWindow::ended);
     show(form);
 
     QList<qint16> seen;
-    int expectedScore = 0;
     Numbers flagsAtTheLastQuestion;
     for (int step = 1; step <= 15; ++step) {
         const qint16 n = form.current();
@@ -132,43 +108,25 @@ void TestZorvik1::runsFifteenDifferentQuestions()
         QCOMPARE(form.step(), step);
         QCOMPARE(form.asked().countSet(), step);
         QCOMPARE(form.asked()(n), 1);
-        QCOMPARE(form.score(), expectedScore);
         QCOMPARE(form.chosen(), 0);
         QCOMPARE(form.Label(1)->text(), bank.Questions(n));
-        QCOMPARE(optionTexts(form, 4), answersOf(bank, n));
+        QCOMPARE(optionTexts(form), answersOf(bank, n));
         QCOMPARE(selectedOption(form), 0);
         QCOMPARE(form.Command1()->text(),
                 step < 15 ? QStringLiteral("Следующий вопрос")
                           : QStringLiteral("вывести результат"));
 
-        const int right = bank.RightAnswer(n);
-        const int wrong = right % 4 + 1;
-        switch (answering) {
-        case Answering::AllRight:
-            pick(form, right);
-            ++expectedScore;
-            break;
-        case Answering::WrongOrUnpicked:
-            if (step % 2 == 1)
-                pick(form, wrong);
-            break;
-        case Answering::RightOnOddSteps:
-            pick(form, step % 2 == 1 ? right : wrong);
-            expectedScore += step % 2;
-            break;
-        }
+        answer(form, picksAt(plan, step));
         flagsAtTheLastQuestion = askedFlags(form);
         next(form);
     }
 
     QCOMPARE(form.step(), 16);
-    QCOMPARE(form.score(), expectedScore);
+    QCOMPARE(form.score(), score);
     QCOMPARE(askedFlags(form), flagsAtTheLastQuestion); // the fifteenth click draws nothing
     QCOMPARE(form.asked().countSet(), 15);
     QCOMPARE(askedFlags(form).count(0), 7);
-    QCOMPARE(resultLine(form),
-            (QStringList { QStringLiteral("верных ответов"), score, QStringLiteral("из"),
-                    QStringLiteral("15") }));
+    QCOMPARE(resultLine(form), resultLine(score, 15));
     for (int k = 1; k <= 4; ++k)
         QVERIFY(!form.Option(k)->isVisible());
     QCOMPARE(form.Command1()->text(), QStringLiteral("закончить"));
@@ -205,7 +163,7 @@ void TestZorvik1::relabelsOnlyTheFifteenthQuestion()
     QFETCH(Numbers, shown);
 
     auto taken = std::make_shared<int>(0);
-    zorvik1::Form1 form(drawing(drawn, taken));
+    zorvik1::Form1 form(drawing(drawn, 22, taken));
     QSignalSpy ended(&form, &QuizWindow::ended);
     show(form);
 
@@ -251,7 +209,7 @@ void TestZorvik1::scoresThePickByItsNumber()
     QFETCH(QString, picked);
     QFETCH(int, score);
 
-    zorvik1::Form1 form(drawing({ question }));
+    zorvik1::Form1 form(drawing({ question }, 22));
     show(form);
     QCOMPARE(form.current(), question);
 

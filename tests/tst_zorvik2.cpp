@@ -21,17 +21,6 @@ const QString prompt = QStringLiteral(
 const QString reviewTitle
         = QStringLiteral("Вопросы, на которые вы ответили неправильно, с правильными ответами");
 
-// A generator that puts the given bank questions on screen, one per draw, in
-// this order; past the end it walks the bank, so a draw always ends.
-RandomGenerator drawing(std::vector<int> questions)
-{
-    return RandomGenerator::fromSource([questions, i = std::size_t(0)]() mutable {
-        const int n = i < questions.size() ? questions[i] : int(i % 30) + 1;
-        ++i;
-        return float((n - 0.5) / 30);
-    });
-}
-
 // Types text into the count box key by key; letters beyond ASCII come as the
 // text of a key the keyboard has no code for, as an input method gives them.
 void typeCount(zorvik2::Form1 &form, const QString &text)
@@ -57,21 +46,58 @@ int rightAnswer(qint16 n)
     return bank.RightAnswer(n);
 }
 
-int wrongAnswer(qint16 n)
-{
-    return bank.RightAnswer(n) % 4 + 1;
-}
-
-// Answers every question of the run the same way and shows the result.
-enum class Answering { AllRight, AllWrong, NonePicked };
-void answerRun(zorvik2::Form1 &form, int askCount, Answering answering)
+// Answers every question of a run the same way (the notation of
+// quiztest::answer) and shows the result.
+void answerRun(zorvik2::Form1 &form, int askCount, const QString &picks)
 {
     for (int s = 1; s <= askCount; ++s) {
-        if (answering == Answering::AllRight)
-            pick(form, rightAnswer(form.current()));
-        else if (answering == Answering::AllWrong)
-            pick(form, wrongAnswer(form.current()));
+        answer(form, picks);
         next(form);
+    }
+}
+
+// Where a printed line draws its texts, in the window's pixels: the question
+// from the column's place on, the answer at the end.
+QRect textBox(const PrintedLine *line)
+{
+    const QFontMetrics metrics(line->font());
+    const PrintedLine::Segment &last = line->segments().back();
+    const int right = last.x
+            + std::max(metrics.horizontalAdvance(last.text),
+                    metrics.boundingRect(last.text).right() + 1);
+    const int left = line->segments().front().x;
+    return QRect(line->x() + left, line->y(), right - left, line->height());
+}
+
+// The printed lines as the window draws them: each one's ink stands inside its
+// box, starts where column 40 of its font stands, is covered by no control,
+// and ends inside the window, above the buttons.
+void checkPrintedLinesAreDrawn(zorvik2::Form1 &form)
+{
+    const QImage image = drawn(&form);
+    const int buttonTop = std::min(form.Command1()->y(), form.Command2()->y());
+    for (const PrintedLine *line : form.printedLines()) {
+        const QRect box = textBox(line);
+        const QString what = line->text();
+        const QRect ink = inkRect(image, QRect(0, line->y(), form.width(), line->height()));
+        QVERIFY2(!ink.isEmpty(), qPrintable(what + QStringLiteral(": nothing drawn")));
+        const int column40 = 40 * QFontMetrics(line->font()).horizontalAdvance(u' ');
+        QVERIFY2(std::abs(ink.left() - column40) <= 2,
+                qPrintable(QStringLiteral("%1: starts at %2, column 40 at %3")
+                                   .arg(what)
+                                   .arg(ink.left())
+                                   .arg(column40)));
+        QVERIFY2(box.adjusted(-1, -1, 1, 1).contains(ink), qPrintable(what));
+        QVERIFY2(std::abs(ink.right() - box.right()) <= 2,
+                qPrintable(what + QStringLiteral(": the end is not drawn")));
+        QVERIFY2(box.right() < form.width() - 4, qPrintable(what + QStringLiteral(": too wide")));
+        QVERIFY2(box.bottom() < buttonTop,
+                qPrintable(what + QStringLiteral(": reaches the buttons")));
+        for (QWidget *control : form.controls()) {
+            if (control->isVisible())
+                QVERIFY2(!control->geometry().intersects(box),
+                        qPrintable(what + QStringLiteral(": behind ") + control->objectName()));
+        }
     }
 }
 
@@ -84,14 +110,14 @@ QStringList controlNames(const std::vector<QWidget *> &widgets)
 }
 
 // The first and last text of a printed line: the question and its answer.
-QString questionOf(const QLabel *line)
+QString questionOf(const PrintedLine *line)
 {
-    return static_cast<const PrintedLine *>(line)->segments().front().text;
+    return line->segments().front().text;
 }
 
-QString answerOf(const QLabel *line)
+QString answerOf(const PrintedLine *line)
 {
-    return static_cast<const PrintedLine *>(line)->segments().back().text;
+    return line->segments().back().text;
 }
 
 } // namespace
@@ -138,7 +164,7 @@ void TestZorvik2::startsAskingForTheCount()
     QCOMPARE(form.score(), 0);
     QCOMPARE(form.asked().countSet(), 0);
     QCOMPARE(form.wrong().countSet(), 0);
-    QCOMPARE(form.TabIndex(form.Command1()), 0);
+    QCOMPARE(form.tabIndex(form.Command1()), 0);
     QCOMPARE(QApplication::focusWidget(), form.Command1());
 }
 
@@ -185,7 +211,7 @@ void TestZorvik2::refusedCountOnlyEmptiesTheBox()
 
 void TestZorvik2::firstAcceptedCountShowsAQuestion()
 {
-    zorvik2::Form1 form(drawing({ 17 }));
+    zorvik2::Form1 form(drawing({ 17 }, 30));
     show(form);
     enterCount(form, QStringLiteral("5"));
 
@@ -197,7 +223,7 @@ void TestZorvik2::firstAcceptedCountShowsAQuestion()
     QCOMPARE(form.wrong().countSet(), 0);
     QCOMPARE(form.chosen(), 0);
     QCOMPARE(form.Label(1)->text(), bank.Questions(17));
-    QCOMPARE(optionTexts(form, 4), answersOf(bank, 17));
+    QCOMPARE(optionTexts(form), answersOf(bank, 17));
     for (int k = 1; k <= 4; ++k)
         QVERIFY(form.Option(k)->isVisible());
     QCOMPARE(selectedOption(form), 0);
@@ -209,22 +235,22 @@ void TestZorvik2::firstAcceptedCountShowsAQuestion()
 
 void TestZorvik2::runsTheChosenCount_data()
 {
-    // How each question is answered, in turn and repeated: R right, W wrong,
-    // N no pick, S a wrong pick mended by the right one, C a right pick changed
-    // to a wrong one.
+    // The picks on each question in turn, in the notation of quiztest::answer.
     QTest::addColumn<QString>("count");
     QTest::addColumn<int>("askCount");
     QTest::addColumn<quint64>("seed");
-    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<int>("score");
 
-    QTest::newRow("five, every answer right") << "5" << 5 << quint64(11) << "R";
-    QTest::newRow("five, right and wrong in turn") << "5" << 5 << quint64(12) << "RW";
-    QTest::newRow("five, no pick at all") << "5" << 5 << quint64(13) << "N";
-    QTest::newRow("thirty, every answer right") << "30" << 30 << quint64(14) << "R";
-    QTest::newRow("thirty, every kind of answer") << "30" << 30 << quint64(15) << "RWNSC";
-    QTest::newRow("seven and nine tenths") << "7.9" << 7 << quint64(16) << "SN";
-    QTest::newRow("thirty and a half") << "30.5" << 30 << quint64(17) << "CR";
-    QTest::newRow("a count followed by words") << "12 вопросов" << 12 << quint64(18) << "WR";
+    QTest::newRow("five, every answer right") << "5" << 5 << quint64(11) << "R" << 5;
+    QTest::newRow("five, right and wrong in turn") << "5" << 5 << quint64(12) << "R W" << 3;
+    QTest::newRow("five, no pick at all") << "5" << 5 << quint64(13) << "-" << 0;
+    QTest::newRow("thirty, every answer right") << "30" << 30 << quint64(14) << "R" << 30;
+    QTest::newRow("thirty, every kind of answer")
+            << "30" << 30 << quint64(15) << "R W - WR RW" << 12;
+    QTest::newRow("seven and nine tenths") << "7.9" << 7 << quint64(16) << "WR -" << 4;
+    QTest::newRow("thirty and a half") << "30.5" << 30 << quint64(17) << "RW R" << 15;
+    QTest::newRow("a count followed by words") << "12 вопросов" << 12 << quint64(18) << "W R" << 6;
 }
 
 void TestZorvik2::runsTheChosenCount()
@@ -232,7 +258,8 @@ void TestZorvik2::runsTheChosenCount()
     QFETCH(QString, count);
     QFETCH(int, askCount);
     QFETCH(quint64, seed);
-    QFETCH(QString, answers);
+    QFETCH(QString, plan);
+    QFETCH(int, score);
 
     zorvik2::Form1 form(RandomGenerator::fromSeed(seed));
     QSignalSpy ended(&form, &QuizWindow::ended);
@@ -243,7 +270,6 @@ void TestZorvik2::runsTheChosenCount()
     QCOMPARE(form.askCount(), double(askCount));
 
     QSet<qint16> seen;
-    int rightCount = 0;
     for (int s = 1; s <= askCount; ++s) {
         const qint16 n = form.current();
         QCOMPARE(form.step(), s);
@@ -253,7 +279,7 @@ void TestZorvik2::runsTheChosenCount()
         QCOMPARE(form.asked().countSet(), s);
         QCOMPARE(form.asked()(n), 1);
         QCOMPARE(form.Label(1)->text(), bank.Questions(n));
-        QCOMPARE(optionTexts(form, 4), answersOf(bank, n));
+        QCOMPARE(optionTexts(form), answersOf(bank, n));
         QCOMPARE(selectedOption(form), 0);
         QCOMPARE(form.chosen(), 0);
         QCOMPARE(form.Command1()->text(),
@@ -261,36 +287,22 @@ void TestZorvik2::runsTheChosenCount()
                              : QStringLiteral("вывести результат"));
         QCOMPARE(form.score() + form.wrong().countSet(), s - 1);
 
-        const QChar kind = answers.at((s - 1) % answers.size());
-        if (kind == u'R') {
-            pick(form, rightAnswer(n));
-        } else if (kind == u'W') {
-            pick(form, wrongAnswer(n));
-        } else if (kind == u'S') {
-            pick(form, wrongAnswer(n));
-            pick(form, rightAnswer(n));
-        } else if (kind == u'C') {
-            pick(form, rightAnswer(n));
-            pick(form, wrongAnswer(n));
-        }
-        const bool right = kind == u'R' || kind == u'S';
-        rightCount += right ? 1 : 0;
+        answer(form, picksAt(plan, s));
+        const bool right = selectedOption(form) == rightAnswer(n);
         next(form);
         QCOMPARE(form.wrong()(n), right ? 0 : 1);
     }
 
     QCOMPARE(form.step(), askCount + 1);
     QCOMPARE(seen.size(), askCount);
-    QCOMPARE(resultLine(form),
-            (QStringList { QStringLiteral("верных ответов"), QString::number(rightCount),
-                    QStringLiteral("из"), QString::number(askCount) }));
+    QCOMPARE(resultLine(form), resultLine(score, askCount));
     QCOMPARE(form.score() + form.wrong().countSet(), askCount);
     QCOMPARE(form.Command1()->text(), QStringLiteral("закончить"));
     for (int k = 1; k <= 4; ++k)
         QVERIFY(!form.Option(k)->isVisible());
-    const bool allRight = rightCount == askCount;
+    const bool allRight = score == askCount;
     QCOMPARE(form.Command2()->isVisible(), !allRight);
-    QCOMPARE(form.TabIndex(form.Command1()), allRight ? 0 : 2);
+    QCOMPARE(form.tabIndex(form.Command1()), allRight ? 0 : 2);
     QCOMPARE(ended.count(), 0);
     QVERIFY(form.isVisible());
 
@@ -305,16 +317,16 @@ void TestZorvik2::someWrongRevealsTheReviewButton()
     show(form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     enterCount(form, QStringLiteral("5"));
-    pick(form, wrongAnswer(form.current()));
+    answer(form, u"W");
     next(form);
-    answerRun(form, 4, Answering::AllRight);
+    answerRun(form, 4, QStringLiteral("R"));
 
     QCOMPARE(form.Label(2)->text(), QStringLiteral("4"));
     QVERIFY(form.Command1()->isVisible());
     QVERIFY(form.Command2()->isVisible());
     QCOMPARE(form.Command2()->text(), QStringLiteral("Сделать анализ ошибок"));
     QCOMPARE(form.Command1()->text(), QStringLiteral("закончить"));
-    QCOMPARE(form.TabIndex(form.Command1()), 2);
+    QCOMPARE(form.tabIndex(form.Command1()), 2);
     QCOMPARE(controlNames(form.controls()),
             (QStringList { QStringLiteral("Command2"), QStringLiteral("Label1"),
                     QStringLiteral("Command1"), QStringLiteral("Label2"), QStringLiteral("Option1"),
@@ -349,7 +361,7 @@ void TestZorvik2::someWrongRevealsTheReviewButton()
 
 void TestZorvik2::reviewListsWrongAnswersInBankOrder()
 {
-    zorvik2::Form1 form(drawing({ 17, 9, 3, 1, 25 }));
+    zorvik2::Form1 form(drawing({ 17, 9, 3, 1, 25 }, 30));
     QSignalSpy ended(&form, &QuizWindow::ended);
     show(form);
     enterCount(form, QStringLiteral("5"));
@@ -366,7 +378,7 @@ void TestZorvik2::reviewListsWrongAnswersInBankOrder()
     pick(form, rightAnswer(1));
     next(form);
     QCOMPARE(form.current(), 25);
-    pick(form, wrongAnswer(25));
+    answer(form, u"W");
     next(form);
     QCOMPARE(resultLine(form),
             (QStringList { QStringLiteral("верных ответов"), QStringLiteral("2"),
@@ -388,7 +400,7 @@ void TestZorvik2::reviewListsWrongAnswersInBankOrder()
     QCOMPARE(form.step(), 6);
     QCOMPARE(form.score(), 2);
 
-    const std::vector<QLabel *> &lines = form.printedLines();
+    const std::vector<PrintedLine *> &lines = form.printedLines();
     QCOMPARE(lines.size(), std::size_t(3));
     const qint16 listed[] = { 3, 17, 25 };
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -407,6 +419,7 @@ void TestZorvik2::reviewListsWrongAnswersInBankOrder()
     QCOMPARE(lines[2]->y() - lines[1]->y(), lineHeight);
     QCOMPARE(lines[0]->y(), 6 * lineHeight);
     QCOMPARE(lines[0]->x(), 0);
+    checkPrintedLinesAreDrawn(form);
 
     next(form);
     QCOMPARE(ended.count(), 1);
@@ -418,94 +431,50 @@ void TestZorvik2::fullReviewFitsTheWindow()
     zorvik2::Form1 form(RandomGenerator::fromSeed(31));
     show(form);
     enterCount(form, QStringLiteral("30"));
-    answerRun(form, 30, Answering::AllWrong);
+    answerRun(form, 30, QStringLiteral("W"));
     QCOMPARE(form.Label(2)->text(), QStringLiteral("0"));
-    const int buttonTop = std::min(form.Command1()->y(), form.Command2()->y());
     click(form.Command2());
 
-    const std::vector<QLabel *> &lines = form.printedLines();
+    const std::vector<PrintedLine *> &lines = form.printedLines();
     QCOMPARE(lines.size(), std::size_t(30));
-    constexpr int margin = 4;
-    int rightmost = 0;
-    int bottom = 0;
     for (qint16 n = 1; n <= 30; ++n) {
-        const auto *line = static_cast<const PrintedLine *>(lines[n - 1]);
+        const PrintedLine *line = lines[std::size_t(n - 1)];
         QCOMPARE(questionOf(line), bank.Questions(n));
         QCOMPARE(answerOf(line), bank.Answers(n, bank.RightAnswer(n)));
 
-        // Measured with the font the line is drawn in.
+        // The answer is set apart from its question.
         const QFontMetrics metrics(line->font());
-        const auto &segments = line->segments();
-        const PrintedLine::Segment &question = segments.front();
-        const PrintedLine::Segment &answer = segments.back();
-        const int questionEnd = question.x + metrics.horizontalAdvance(question.text);
-        QVERIFY2(answer.x - questionEnd >= metrics.horizontalAdvance(u' '),
+        const PrintedLine::Segment &question = line->segments().front();
+        const PrintedLine::Segment &answer = line->segments().back();
+        QVERIFY2(answer.x - (question.x + metrics.horizontalAdvance(question.text))
+                        >= metrics.horizontalAdvance(u' '),
                 qPrintable(QStringLiteral("question %1 runs into its answer").arg(n)));
-        const int textRight = line->x()
-                + std::max(answer.x + metrics.horizontalAdvance(answer.text),
-                        answer.x + metrics.boundingRect(answer.text).right() + 1);
-        const QRect textBox(
-                line->x() + question.x, line->y(), textRight - question.x, metrics.height());
-        QVERIFY2(textRight <= form.width() - margin,
-                qPrintable(QStringLiteral("line %1 reaches %2 of %3")
-                                   .arg(n)
-                                   .arg(textRight)
-                                   .arg(form.width())));
-        QVERIFY2(textBox.bottom() < buttonTop,
-                qPrintable(QStringLiteral("line %1 ends at %2, the buttons start at %3")
-                                   .arg(n)
-                                   .arg(textBox.bottom() + 1)
-                                   .arg(buttonTop)));
-        for (QWidget *control : form.controls()) {
-            if (control->isVisible())
-                QVERIFY2(!control->geometry().intersects(textBox),
-                        qPrintable(QStringLiteral("line %1 is hidden behind %2")
-                                           .arg(n)
-                                           .arg(control->objectName())));
-        }
-        rightmost = std::max(rightmost, textRight);
-        bottom = std::max(bottom, textBox.bottom() + 1);
     }
-    qInfo("widest line reaches %d of %d; the last line ends at %d, the buttons start at %d",
-            rightmost, form.width(), bottom, buttonTop);
+    checkPrintedLinesAreDrawn(form);
 }
 
 void TestZorvik2::reviewSurvivesARepaint()
 {
-    zorvik2::Form1 form(drawing({ 5, 10, 15, 20, 29 }));
+    zorvik2::Form1 form(drawing({ 5, 10, 15, 20, 29 }, 30));
     show(form);
     enterCount(form, QStringLiteral("5"));
-    answerRun(form, 5, Answering::NonePicked);
+    answerRun(form, 5, QStringLiteral("-"));
     click(form.Command2());
-
-    QStringList printed;
-    for (const QLabel *line : form.printedLines())
-        printed << line->text();
-    QCOMPARE(printed.size(), 5);
+    QCOMPARE(form.printedLines().size(), std::size_t(5));
 
     form.hide();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.repaint();
-
-    const QList<PrintedLine *> children
-            = form.findChildren<PrintedLine *>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(children.size(), printed.size());
-    QStringList shown;
-    for (QLabel *line : form.printedLines()) {
-        QVERIFY(children.contains(static_cast<PrintedLine *>(line)));
-        QVERIFY(line->isVisible());
-        shown << line->text();
-    }
-    QCOMPARE(shown, printed);
+    checkPrintedLinesAreDrawn(form);
 }
 
 void TestZorvik2::reviewIsReadByAssistiveTechnology()
 {
-    zorvik2::Form1 form(drawing({ 30, 2, 20, 11, 6, 1, 29 }));
+    zorvik2::Form1 form(drawing({ 30, 2, 20, 11, 6, 1, 29 }, 30));
     show(form);
     enterCount(form, QStringLiteral("7"));
-    answerRun(form, 7, Answering::AllWrong);
+    answerRun(form, 7, QStringLiteral("W"));
     click(form.Command2());
 
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);

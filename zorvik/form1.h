@@ -17,14 +17,6 @@ public:
 private slots:
     void Form_Load();
     void Command1_Click();
-    void Option1_Click();
-    void Option2_Click();
-    void Option3_Click();
-    void Option4_Click();
-    void Option5_Click();
-
-private:
-    void ScoreAnswer();
 };
 
 } // namespace zorvik

@@ -9,17 +9,18 @@
 namespace zorvik1 {
 
 namespace {
-constexpr QuizSettings settings { 4, true, QuizSettings::LastQuestion::StepIsAskCount, false };
+constexpr QuizSettings settings {
+    .answerCount = 4,
+    .clearsChosen = true,
+    .lastQuestion = QuizSettings::LastQuestion::StepIsAskCount,
+    .revealsReview = false,
+};
 }
 
 Form1::Form1(RandomGenerator random, QWidget *parent)
     : QuizWindow(zorvik1Window, settings, questionBank, parent), m_random(std::move(random))
 {
     connect(Command1(), &QAbstractButton::clicked, this, &Form1::Command1_Click);
-    connect(Option(1), &QAbstractButton::clicked, this, &Form1::Option1_Click);
-    connect(Option(2), &QAbstractButton::clicked, this, &Form1::Option2_Click);
-    connect(Option(3), &QAbstractButton::clicked, this, &Form1::Option3_Click);
-    connect(Option(4), &QAbstractButton::clicked, this, &Form1::Option4_Click);
     Form_Load();
 }
 
@@ -34,52 +35,26 @@ void Form1::Form_Load()
     Label(4)->setText(QString());
     Step = 1;
     m_random.seed();
-    Current = DrawQuestion(BankSize, m_random.next());
+    Current = drawQuestion(BankSize, m_random.next());
     Asked(Current) = 1;
     ShowQuestion(Current);
-}
-
-void Form1::ScoreAnswer()
-{
-    if (bank().RightAnswer(Current) == Chosen)
-        ++Score;
 }
 
 void Form1::Command1_Click()
 {
     if (Step < AskCount) {
-        ScoreAnswer();
+        scoreAnswer();
         ++Step;
-        Current = DrawUnasked(BankSize, Asked, m_random);
+        Current = drawUnasked(BankSize, Asked, m_random);
         Asked(Current) = 1;
         ShowQuestion(Current);
     } else if (Step == AskCount) {
-        ScoreAnswer();
+        scoreAnswer();
         ++Step;
         ShowResult(Score);
     } else {
-        EndProgram();
+        endProgram();
     }
-}
-
-void Form1::Option1_Click()
-{
-    Chosen = 1;
-}
-
-void Form1::Option2_Click()
-{
-    Chosen = 2;
-}
-
-void Form1::Option3_Click()
-{
-    Chosen = 3;
-}
-
-void Form1::Option4_Click()
-{
-    Chosen = 4;
 }
 
 } // namespace zorvik1

@@ -23,14 +23,8 @@ public:
 private slots:
     void Form_Load();
     void Command1_Click();
-    void Option1_Click();
-    void Option2_Click();
-    void Option3_Click();
-    void Option4_Click();
 
 private:
-    void ScoreAnswer();
-
     NumberedFlags<22> Asked;
     qint16 BankSize = 0;
     RandomGenerator m_random;

@@ -42,7 +42,7 @@ void increment(std::string &digits)
 // The number is rounded down on its decimal digits, before anything is turned
 // into a double: 4.99999999999999999999 is below 5, though the nearest double
 // to it is 5 itself.
-double ReadCount(QStringView text)
+double readCount(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();

@@ -10,7 +10,12 @@
 namespace zorvik2 {
 
 namespace {
-constexpr QuizSettings settings { 4, true, QuizSettings::LastQuestion::StepIsAskCount, true };
+constexpr QuizSettings settings {
+    .answerCount = 4,
+    .clearsChosen = true,
+    .lastQuestion = QuizSettings::LastQuestion::StepIsAskCount,
+    .revealsReview = true,
+};
 }
 
 Form1::Form1(RandomGenerator random, QWidget *parent)
@@ -21,10 +26,6 @@ Form1::Form1(RandomGenerator random, QWidget *parent)
 
     connect(Command1(), &QAbstractButton::clicked, this, &Form1::Command1_Click);
     connect(Command2(), &QAbstractButton::clicked, this, &Form1::Command2_Click);
-    connect(Option(1), &QAbstractButton::clicked, this, &Form1::Option1_Click);
-    connect(Option(2), &QAbstractButton::clicked, this, &Form1::Option2_Click);
-    connect(Option(3), &QAbstractButton::clicked, this, &Form1::Option3_Click);
-    connect(Option(4), &QAbstractButton::clicked, this, &Form1::Option4_Click);
     Form_Load();
 }
 
@@ -43,19 +44,11 @@ void Form1::Form_Load()
     Step = 0;
 }
 
-void Form1::ScoreAnswer()
-{
-    if (bank().RightAnswer(Current) == Chosen)
-        ++Score;
-    else
-        Wrong(Current) = 1;
-}
-
 void Form1::Command1_Click()
 {
     // The count is read on every click. Written so that a value that is not a
     // number at all would be refused too.
-    AskCount = ReadCount(Text1()->text());
+    AskCount = readCount(Text1()->text());
     if (!(AskCount >= 5 && AskCount <= 30)) {
         Text1()->setText(QString());
         return;
@@ -67,21 +60,23 @@ void Form1::Command1_Click()
 
     if (Step == 0) {
         Step = 1;
-        Current = DrawQuestion(BankSize, m_random.next());
+        Current = drawQuestion(BankSize, m_random.next());
         Asked(Current) = 1;
         ShowQuestion(Current);
     } else if (Step < AskCount) {
-        ScoreAnswer();
+        if (!scoreAnswer())
+            Wrong(Current) = 1;
         ++Step;
-        Current = DrawUnasked(BankSize, Asked, m_random);
+        Current = drawUnasked(BankSize, Asked, m_random);
         Asked(Current) = 1;
         ShowQuestion(Current);
     } else if (Step == AskCount) {
-        ScoreAnswer();
+        if (!scoreAnswer())
+            Wrong(Current) = 1;
         ++Step;
         ShowResult(Score);
     } else {
-        EndProgram();
+        endProgram();
     }
 }
 
@@ -91,39 +86,15 @@ void Form1::Command2_Click()
             QStringLiteral("Вопросы, на которые вы ответили неправильно, с правильными ответами"));
     for (int i = 1; i <= 4; ++i)
         Label(i)->setVisible(false);
-    // The focus, if the review button had it, passes to the button beside it.
-    const bool hadFocus = Command2()->hasFocus();
     Command2()->setVisible(false);
-    if (hadFocus)
-        Command1()->setFocus();
 
     for (int line = 0; line < 6; ++line)
-        Print();
+        print();
     for (qint16 i = 1; i <= BankSize; ++i) {
         if (Wrong(i) == 1)
-            Print({ PrintColumn { 40 }, bank().Questions(i),
+            print({ PrintColumn { 40 }, bank().Questions(i),
                     bank().Answers(i, bank().RightAnswer(i)) });
     }
-}
-
-void Form1::Option1_Click()
-{
-    Chosen = 1;
-}
-
-void Form1::Option2_Click()
-{
-    Chosen = 2;
-}
-
-void Form1::Option3_Click()
-{
-    Chosen = 3;
-}
-
-void Form1::Option4_Click()
-{
-    Chosen = 4;
 }
 
 } // namespace zorvik2

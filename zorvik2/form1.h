@@ -27,14 +27,8 @@ private slots:
     void Form_Load();
     void Command1_Click();
     void Command2_Click();
-    void Option1_Click();
-    void Option2_Click();
-    void Option3_Click();
-    void Option4_Click();
 
 private:
-    void ScoreAnswer();
-
     NumberedFlags<30> Asked;
     NumberedFlags<30> Wrong;
     RandomGenerator m_random;

@@ -1,17 +1,15 @@
-"""What the end-to-end tests of the three programs share: one private desktop
-per test process with a fresh start of the program for each test, and the steps
-a user takes on a question (pick an answer with the mouse or the keyboard, go
-on) with the checks of what the window shows."""
+"""What the end-to-end tests of the three programs share: a fresh start of the
+program for each test, and the steps a user takes on a question (pick an answer
+with the mouse or the keyboard, go on) with the checks of what the window
+shows. Run inside scripts/desktop-session."""
 
-import atexit
 import os
-import signal
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import banks  # noqa: E402
+import designs  # noqa: E402
 import quizdesk  # noqa: E402
 from quizdesk import Failure  # noqa: E402,F401
 
@@ -20,47 +18,38 @@ FINISH = "закончить"
 SHOW_RESULT = "вывести результат"
 
 
-_desktop = None
-
-
-def shared_desktop():
-    """The one desktop of this test process (the accessibility library stays
-    bound to the first bus it meets), closed when the process ends."""
-    global _desktop
-    if _desktop is None:
-        _desktop = quizdesk.Desktop().__enter__()
-        atexit.register(_desktop.close)
-        # A stop from outside still tears everything down (after a kill, the
-        # helpers end with this process on their own).
-        signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
-    return _desktop
-
-
 class QuizCase(unittest.TestCase):
     program = None  # set by each test class
-    bank = None
 
     def setUp(self):
-        self.desktop = shared_desktop()
+        self.bank = designs.BANKS[self.program]
+        self.questions = {q: (answers, right) for q, answers, right in self.bank}
         self.quiz = None
         self.addCleanup(self._end_quiz)
-        self.questions = banks.by_question(self.bank)
 
     def _end_quiz(self):
         if self.quiz is None:
             return
+        self.quiz.kill()
         outcome = getattr(self, "_outcome", None)
         if outcome is not None and not outcome.success:
             log = self.quiz.log().strip()
             if log:
                 print(f"--- output of {self.program}:\n{log}", file=sys.stderr)
-        self.quiz.kill()
 
-    def start(self):
-        self.quiz = self.desktop.start(self.program)
+    def start(self, **kwargs):
+        self.quiz = quizdesk.Quiz(self.program, **kwargs)
         return self.quiz
 
     # --- what is on screen -------------------------------------------------------
+
+    def assert_start_screen(self, shown):
+        q = self.quiz
+        self.assertEqual(q.title(), designs.caption(self.program))
+        self.assertEqual(q.client_size(), designs.client_size(self.program))
+        self.assertEqual(q.shown_controls(), shown)
+        self.assertEqual(q.focused(), ["Command1"])
+        self.assertTrue(q.text("Label5"), "the foot caption is empty")
 
     def question_on_screen(self):
         """The question shown in Label1, checked against the bank: its answers
@@ -97,16 +86,14 @@ class QuizCase(unittest.TestCase):
         q.wait(f"{option} selected", lambda: q.selected_options() == [option])
 
     def pick_by_keys(self, k):
-        """From the main button: Tab into the answers, Space selects the one
-        with the focus, the arrow keys move the pick on to answer k, Tab goes
+        """From the main button: Tab comes to the first answer; the arrow keys
+        pick as they move (Space picks the answer with the focus); Tab goes
         back to the main button."""
         q = self.quiz
         self.assertEqual(q.focused(), ["Command1"])
         q.key("Tab")
-        focus = q.wait("the focus on an answer",
-                       lambda: [f for f in q.focused() if f.startswith("Option")])
-        here = int(focus[0][len("Option"):])
-        q.key("space", *(["Down"] * (k - here) if k > here else ["Up"] * (here - k)))
+        q.wait("the focus on the first answer", lambda: q.focused() == ["Option1"])
+        q.key(*(["Down"] * (k - 1) if k > 1 else ["space"]))
         q.wait(f"Option{k} selected by the keyboard",
                lambda: q.selected_options() == [f"Option{k}"] and q.focused() == [f"Option{k}"])
         q.key("Tab")

@@ -2,23 +2,18 @@
 """zorvik on a real display: the ten questions in bank order, by mouse and by
 keyboard, up to the result and the end of the program."""
 
-from e2ecase import FINISH, SHOW_RESULT, QuizCase, banks, main
+from e2ecase import FINISH, SHOW_RESULT, QuizCase, main
 
 NEXT = "Следующий вопрос"
 
 
 class ZorvikTest(QuizCase):
     program = "zorvik"
-    bank = banks.ZORVIK
 
     def assert_start_screen(self):
         q = self.quiz
-        self.assertEqual(q.title(), "Тестирование знаний")
-        self.assertEqual(q.client_size(), (486, 347))  # 7290 × 5205 twips
-        self.assertEqual(q.shown_controls(), list(q.kinds))  # every control
-        self.assertEqual(q.focused(), ["Command1"])
+        super().assert_start_screen(list(q.kinds))  # every control
         self.assertEqual(q.text("Command1"), NEXT)
-        self.assertTrue(q.text("Label5"), "the foot caption is empty")
         self.assertEqual(self.question_on_screen(), self.bank[0][0])
 
     def test_mouse_run(self):

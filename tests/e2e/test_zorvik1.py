@@ -4,7 +4,7 @@ by mouse and by keyboard, up to the result and the end of the program. The
 questions come in an order the test cannot know, so it reads each one off the
 window and answers it from the bank."""
 
-from e2ecase import FINISH, SHOW_RESULT, QuizCase, banks, main
+from e2ecase import FINISH, SHOW_RESULT, QuizCase, main
 
 NEXT = "Следующий вопрос"
 ASKED = 15
@@ -12,16 +12,11 @@ ASKED = 15
 
 class Zorvik1Test(QuizCase):
     program = "zorvik1"
-    bank = banks.ZORVIK1
 
     def assert_start_screen(self):
         q = self.quiz
-        self.assertEqual(q.title(), "Тестирование знаний")
-        self.assertEqual(q.client_size(), (486, 347))  # 7290 × 5205 twips
-        self.assertEqual(q.shown_controls(), list(q.kinds))  # every control
-        self.assertEqual(q.focused(), ["Command1"])
+        super().assert_start_screen(list(q.kinds))  # every control
         self.assertEqual(q.text("Command1"), NEXT)
-        self.assertTrue(q.text("Label5"), "the foot caption is empty")
         return self.question_on_screen()
 
     def run_quiz(self, answer, by):

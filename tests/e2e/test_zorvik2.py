@@ -7,7 +7,7 @@ answers it from the bank."""
 
 import re
 
-from e2ecase import FINISH, SHOW_RESULT, QuizCase, banks, main
+from e2ecase import FINISH, SHOW_RESULT, QuizCase, main
 
 PROMPT = "Введите количество вопросов, на которые хотите ответить (число от 5 до 30)"
 START = "начать тестирование"
@@ -19,7 +19,6 @@ WAITING = ["Command1", "Label1", "Label2", "Label3", "Label4", "Text1", "Label5"
 
 class Zorvik2Test(QuizCase):
     program = "zorvik2"
-    bank = banks.ZORVIK2
 
     def assert_waiting_for_count(self):
         q = self.quiz
@@ -30,10 +29,7 @@ class Zorvik2Test(QuizCase):
         self.assertEqual(q.shown_controls(), WAITING)
 
     def assert_start_screen(self):
-        q = self.quiz
-        self.assertEqual(q.client_size(), (724, 570))  # 10860 × 8550 twips
-        self.assertEqual(q.focused(), ["Command1"])
-        self.assertTrue(q.text("Label5"), "the foot caption is empty")
+        super().assert_start_screen(WAITING)
         self.assert_waiting_for_count()
 
     def type_count(self, text, by):

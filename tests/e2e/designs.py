@@ -1,0 +1,36 @@
+"""The three windows and their banks as the tests know them: tests/data/*.json,
+typed independently of the tables the programs are built from and read by the
+unit tests too. Places and sizes are in twips from the top-left corner of the
+client area (15 twips to a pixel at 96 dots per inch)."""
+
+import json
+import os
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+TWIPS_PER_PIXEL = 15
+
+with open(os.path.join(DATA, "windows.json"), encoding="utf-8") as f:
+    WINDOWS = json.load(f)
+with open(os.path.join(DATA, "banks.json"), encoding="utf-8") as f:
+    _BANKS = json.load(f)
+
+# program -> [(question, (answer 1, ..., answer K), number of the right answer)]
+BANKS = {program: [(q["question"], tuple(q["answers"]), q["right"]) for q in bank]
+         for program, bank in _BANKS.items()}
+
+
+def controls(program):
+    """The controls of a program's window in tab order: dicts with name, kind
+    (label, option, command, textbox), left, top, width, height, text, shown,
+    tabIndex."""
+    return WINDOWS[program]["controls"]
+
+
+def client_size(program):
+    """The size of the window's client area in pixels."""
+    window = WINDOWS[program]
+    return window["width"] // TWIPS_PER_PIXEL, window["height"] // TWIPS_PER_PIXEL
+
+
+def caption(program):
+    return WINDOWS[program]["caption"]

@@ -1,0 +1,91 @@
+#pragma once
+
+// The three programs side by side, for the tests that go through all of them.
+
+#include "quizwindow/windowdesigns.h"
+#include "zorvik/form1.h"
+#include "zorvik/questionbank.h"
+#include "zorvik1/form1.h"
+#include "zorvik1/questionbank.h"
+#include "zorvik2/form1.h"
+#include "zorvik2/questionbank.h"
+
+#include <QTest>
+
+#include <memory>
+
+namespace quiztest {
+
+enum class Program { Zorvik, Zorvik1, Zorvik2 };
+
+inline QString nameOf(Program program)
+{
+    switch (program) {
+    case Program::Zorvik:
+        return QStringLiteral("zorvik");
+    case Program::Zorvik1:
+        return QStringLiteral("zorvik1");
+    case Program::Zorvik2:
+        return QStringLiteral("zorvik2");
+    }
+    Q_UNREACHABLE();
+}
+
+inline const WindowDesign &designOf(Program program)
+{
+    switch (program) {
+    case Program::Zorvik:
+        return zorvikWindow;
+    case Program::Zorvik1:
+        return zorvik1Window;
+    case Program::Zorvik2:
+        return zorvik2Window;
+    }
+    Q_UNREACHABLE();
+}
+
+inline const QuestionBank &bankOf(Program program)
+{
+    switch (program) {
+    case Program::Zorvik:
+        return zorvik::questionBank;
+    case Program::Zorvik1:
+        return zorvik1::questionBank;
+    case Program::Zorvik2:
+        return zorvik2::questionBank;
+    }
+    Q_UNREACHABLE();
+}
+
+// The program's window after its start, as the user first sees it.
+inline std::unique_ptr<QuizWindow> start(Program program, quint64 seed = 1)
+{
+    switch (program) {
+    case Program::Zorvik:
+        return std::make_unique<zorvik::Form1>();
+    case Program::Zorvik1:
+        return std::make_unique<zorvik1::Form1>(RandomGenerator::fromSeed(seed));
+    case Program::Zorvik2:
+        return std::make_unique<zorvik2::Form1>(RandomGenerator::fromSeed(seed));
+    }
+    Q_UNREACHABLE();
+}
+
+// A window in its design-time state, before any program has put a text on it.
+inline std::unique_ptr<QuizWindow> designTime(Program program)
+{
+    const QuizSettings settings { .answerCount = bankOf(program).answerCount() };
+    return std::make_unique<QuizWindow>(designOf(program), settings, bankOf(program));
+}
+
+inline void addProgramRows()
+{
+    QTest::addColumn<Program>("program");
+    QTest::newRow("zorvik") << Program::Zorvik;
+    QTest::newRow("zorvik1") << Program::Zorvik1;
+    QTest::newRow("zorvik2") << Program::Zorvik2;
+}
+
+} // namespace quiztest
+
+Q_DECLARE_METATYPE(quiztest::Program)
