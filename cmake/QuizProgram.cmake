@@ -1,0 +1,14 @@
+# A quiz program: its Form1, bank and handlers as a static library that the
+# program and its tests link, and the program itself (main.cpp), a GUI program
+# on Windows, installed into the standard place.
+function(add_quiz_program name)
+    qt_add_library(${name}_core STATIC ${ARGN})
+    target_link_libraries(${name}_core PUBLIC quizwindow)
+
+    qt_add_executable(${name} WIN32 main.cpp)
+    if(WIN32)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/data/zorvik.rc)
+    endif()
+    target_link_libraries(${name} PRIVATE ${name}_core)
+    install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
