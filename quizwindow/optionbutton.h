@@ -21,6 +21,8 @@ public:
     QRect textArea() const;
     QRect textBoundingRect() const;
 
+    static constexpr int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
 signals:
     // The Click of the option button: it has become selected, by the mouse,
     // the keyboard or assistive technology. Deselecting raises none.
@@ -33,6 +35,4 @@ protected:
 
 private:
     QList<OptionButton *> group() const;
-
-    static constexpr int textFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 };

@@ -1,5 +1,7 @@
 #include "quizwindow.h"
 
+#include "fontfit.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -23,32 +25,16 @@ QRect pixelRect(const ControlDesign &design)
     return { pixels(design.left), pixels(design.top), pixels(design.width), pixels(design.height) };
 }
 
-// One font for the whole window: the desktop's own family, at 9 points or, for
-// a family that stands taller, the largest size whose lines are at most 16
-// pixels high, so that two lines fit an option button's box and one line the
-// foot caption's. The layout is fixed, so the font cannot grow with it.
+// One font for the whole window, the desktop's own stepped down from 9 points
+// until every text the window can show fits its box; the layout is fixed, so
+// the font cannot grow with it. The printed lines take the same family from 8
+// points down, until the longest print stands inside the window, above its
+// buttons. Neither goes below a readable size where another family fits.
 constexpr qreal windowPointSize = 9;
-constexpr int windowLineHeight = 16;
-
-// The printed lines: the window's family at 8 points or less, so that a line
-// is at most 13 pixels high and six empty lines and a full list of thirty
-// wrong answers stand above the row of buttons; a column is as wide as a
-// blank; consecutive texts are set apart by a dash.
+constexpr qreal windowLeastSize = 7;
 constexpr qreal printPointSize = 8;
-constexpr int printLineHeight = 13;
-const char *const printSeparator = " — ";
-
-// The family of font at the largest size, from pointSize down in half points,
-// whose lines are at most lineHeight pixels high.
-QFont fittingFont(QFont font, qreal pointSize, int lineHeight)
-{
-    for (qreal size = pointSize; size > 5; size -= 0.5) {
-        font.setPointSizeF(size);
-        if (QFontMetrics(font).height() <= lineHeight)
-            break;
-    }
-    return font;
-}
+constexpr qreal printLeastSize = 6;
+constexpr int printMargin = 4; // kept clear at the window's right edge
 
 // The icon the three programs share, from its raw pixels at each size.
 QIcon programIcon()
@@ -86,7 +72,6 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
 
     setWindowTitle(QString::fromUtf8(design.caption));
     setWindowIcon(programIcon());
-    setFont(fittingFont(font(), windowPointSize, windowLineHeight));
     setFixedSize(pixels(design.width), pixels(design.height));
 
     std::vector<const ControlDesign *> byTabIndex;
@@ -247,35 +232,87 @@ void QuizWindow::ShowResult(qint16 score)
         Command1()->setFocus();
 }
 
-void QuizWindow::print(std::initializer_list<PrintItem> items)
+void QuizWindow::alsoShows(QWidget *control, const QStringList &texts)
 {
-    const QFont printFont = fittingFont(font(), printPointSize, printLineHeight);
-    const QFontMetrics metrics(printFont);
-    const QString separator = QString::fromUtf8(printSeparator);
+    m_moreTexts[control] << texts;
+}
 
-    std::vector<PrintedLine::Segment> segments;
-    int x = 0;
-    bool afterText = false;
-    for (const PrintItem &item : items) {
-        if (const auto *column = std::get_if<PrintColumn>(&item)) {
-            x = std::max(x, column->column * metrics.horizontalAdvance(QLatin1Char(' ')));
-            afterText = false;
-            continue;
-        }
-        const QString &text = std::get<QString>(item);
-        if (afterText) {
-            segments.push_back({ x, separator });
-            x += metrics.horizontalAdvance(separator);
-        }
-        segments.push_back({ x, text });
-        x += metrics.horizontalAdvance(text);
-        afterText = true;
+void QuizWindow::setLongestPrint(std::vector<std::vector<PrintItem>> lines)
+{
+    m_longestPrint = std::move(lines);
+}
+
+void QuizWindow::setVisible(bool visible)
+{
+    if (visible && !m_fontChosen)
+        chooseFont();
+    QWidget::setVisible(visible);
+}
+
+void QuizWindow::chooseFont()
+{
+    m_fontChosen = true;
+    const auto textsOf = [this](QWidget *control, QStringList texts) {
+        return texts << m_moreTexts.value(control);
+    };
+    FontFit fit;
+    constexpr int labelFlags = Qt::AlignLeft | Qt::AlignTop;
+    QStringList questions { QStringLiteral("верных ответов") };
+    for (qint16 n = 1; n <= m_bank.size(); ++n)
+        questions << m_bank.Questions(n);
+    fit.addWrapped(Label(1)->size(), labelFlags, textsOf(Label(1), questions));
+    QStringList numbers;
+    for (int number = 0; number <= m_bank.size(); ++number)
+        numbers << QString::number(number);
+    fit.addWrapped(Label(2)->size(), labelFlags, textsOf(Label(2), numbers));
+    fit.addWrapped(Label(3)->size(), labelFlags, textsOf(Label(3), { QStringLiteral("из") }));
+    fit.addWrapped(Label(4)->size(), labelFlags, textsOf(Label(4), numbers));
+    fit.addWrapped(Label(5)->size(), labelFlags, textsOf(Label(5), { Label(5)->text() }));
+    for (int k = 1; k <= m_optionCount; ++k) {
+        QStringList answers;
+        for (qint16 n = 1; n <= m_bank.size(); ++n)
+            answers << m_bank.Answers(n, k);
+        fit.addWrapped(
+                Option(k)->textArea().size(), OptionButton::textFlags, textsOf(Option(k), answers));
     }
+    fit.addButton(Command1(),
+            textsOf(Command1(),
+                    { Command1()->text(), QStringLiteral("вывести результат"),
+                            QStringLiteral("закончить") }));
+    if (Command2())
+        fit.addButton(Command2(), textsOf(Command2(), { Command2()->text() }));
+    if (Text1())
+        fit.addLine(Text1()->contentsRect().size() - QSize(8, 4),
+                textsOf(Text1(), { QString::number(30) }));
+    setFont(fit.choose(font(), windowPointSize, windowLeastSize));
+}
 
-    const int lineHeight = printLineHeight;
+QFont QuizWindow::printFont()
+{
+    if (!m_printFont) {
+        // The buttons stand below the printed lines; the lines stay above them.
+        int bottom = height();
+        for (CommandButton *button : m_commands) {
+            if (button)
+                bottom = std::min(bottom, button->y());
+        }
+        FontFit fit;
+        fit.addPrint(QSize(width() - printMargin, bottom), m_longestPrint);
+        m_printFont = fit.choose(font(), printPointSize, printLeastSize);
+    }
+    return *m_printFont;
+}
+
+void QuizWindow::print(const std::vector<PrintItem> &items)
+{
+    const QFont font = printFont();
+    const int lineHeight = QFontMetrics(font).height();
+    std::vector<PrintedLine::Segment> segments;
+    for (FontFit::Placed &placed : FontFit::place(font, items))
+        segments.push_back({ placed.x, std::move(placed.text) });
     if (!segments.empty()) {
         auto *line = new PrintedLine(std::move(segments), this);
-        line->setFont(printFont);
+        line->setFont(font);
         line->setGeometry(0, m_printTop, width(), lineHeight);
         // Behind every control, and after the lines printed before it.
         line->stackUnder(m_bottomControl);

@@ -8,12 +8,13 @@
 #include "questionbank.h"
 #include "quizsettings.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
 #include <array>
-#include <initializer_list>
+#include <optional>
 #include <vector>
 
 // The one window of a quiz program: built from a design table, it owns the
@@ -71,7 +72,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Writes a line of items at the print position and moves it to the next line.
-    void print(std::initializer_list<PrintItem> items = {});
+    void print(const std::vector<PrintItem> &items = {});
+
+    // What a program shows in a box besides what the window itself puts there
+    // (the questions, the answers, the result and the captions of ShowQuestion
+    // and ShowResult), and the longest print it can make, so that the fonts
+    // are chosen to fit them too.
+    void alsoShows(QWidget *control, const QStringList &texts);
+    void setLongestPrint(std::vector<std::vector<PrintItem>> lines);
+
+    void setVisible(bool visible) override;
     void endProgram();
 
     // Quiz state shared by every program; each Form1 adds its own.
@@ -90,6 +100,8 @@ private slots:
 
 private:
     void applyTabOrder();
+    void chooseFont();
+    QFont printFont();
 
     QuizSettings m_settings;
     const QuestionBank &m_bank;
@@ -104,4 +116,9 @@ private:
     QWidget *m_bottomControl = nullptr; // first in the stacking order
     std::vector<PrintedLine *> m_printedLines;
     int m_printTop = 0;
+
+    QHash<QWidget *, QStringList> m_moreTexts;
+    std::vector<std::vector<PrintItem>> m_longestPrint;
+    bool m_fontChosen = false;
+    std::optional<QFont> m_printFont;
 };

@@ -16,7 +16,15 @@ constexpr QuizSettings settings {
     .lastQuestion = QuizSettings::LastQuestion::StepIsAskCount,
     .revealsReview = true,
 };
-}
+
+const QString prompt = QStringLiteral(
+        "Введите количество вопросов, на которые хотите ответить (число от 5 до 30)");
+const QString startCaption = QStringLiteral("начать тестирование");
+const QString nextCaption = QStringLiteral("следующий вопрос");
+const QString reviewTitle
+        = QStringLiteral("Вопросы, на которые вы ответили неправильно, с правильными ответами");
+constexpr int reviewBlankLines = 6;
+} // namespace
 
 Form1::Form1(RandomGenerator random, QWidget *parent)
     : QuizWindow(zorvik2Window, settings, questionBank, parent), m_random(std::move(random))
@@ -26,6 +34,14 @@ Form1::Form1(RandomGenerator random, QWidget *parent)
 
     connect(Command1(), &QAbstractButton::clicked, this, &Form1::Command1_Click);
     connect(Command2(), &QAbstractButton::clicked, this, &Form1::Command2_Click);
+
+    alsoShows(Label(1), { prompt });
+    alsoShows(Command1(), { startCaption, nextCaption });
+    // The longest review there can be: every question of the bank wrong.
+    std::vector<std::vector<PrintItem>> longest(reviewBlankLines);
+    for (qint16 i = 1; i <= BankSize; ++i)
+        longest.push_back(reviewLine(i));
+    setLongestPrint(std::move(longest));
     Form_Load();
 }
 
@@ -38,9 +54,8 @@ void Form1::Form_Load()
     Label(3)->setText(QString());
     Label(4)->setText(QString());
     m_random.seed();
-    Label(1)->setText(QStringLiteral(
-            "Введите количество вопросов, на которые хотите ответить (число от 5 до 30)"));
-    Command1()->setText(QStringLiteral("начать тестирование"));
+    Label(1)->setText(prompt);
+    Command1()->setText(startCaption);
     Step = 0;
 }
 
@@ -56,7 +71,7 @@ void Form1::Command1_Click()
     Text1()->setVisible(false);
     for (int k = 1; k <= 4; ++k)
         Option(k)->setVisible(true);
-    Command1()->setText(QStringLiteral("следующий вопрос"));
+    Command1()->setText(nextCaption);
 
     if (Step == 0) {
         Step = 1;
@@ -82,19 +97,24 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    setWindowTitle(
-            QStringLiteral("Вопросы, на которые вы ответили неправильно, с правильными ответами"));
+    setWindowTitle(reviewTitle);
     for (int i = 1; i <= 4; ++i)
         Label(i)->setVisible(false);
     Command2()->setVisible(false);
 
-    for (int line = 0; line < 6; ++line)
+    for (int line = 0; line < reviewBlankLines; ++line)
         print();
     for (qint16 i = 1; i <= BankSize; ++i) {
         if (Wrong(i) == 1)
-            print({ PrintColumn { 40 }, bank().Questions(i),
-                    bank().Answers(i, bank().RightAnswer(i)) });
+            print(reviewLine(i));
     }
+}
+
+// The review's line of question i: at column 40 the question, then its right
+// answer.
+std::vector<PrintItem> Form1::reviewLine(qint16 i) const
+{
+    return { PrintColumn { 40 }, bank().Questions(i), bank().Answers(i, bank().RightAnswer(i)) };
 }
 
 } // namespace zorvik2

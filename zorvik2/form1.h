@@ -29,6 +29,8 @@ private slots:
     void Command2_Click();
 
 private:
+    std::vector<PrintItem> reviewLine(qint16 i) const;
+
     NumberedFlags<30> Asked;
     NumberedFlags<30> Wrong;
     RandomGenerator m_random;

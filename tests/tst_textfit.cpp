@@ -1,0 +1,212 @@
+#include "programs.h"
+#include "quiztest.h"
+
+#include <QFontDatabase>
+
+using namespace quiztest;
+
+namespace {
+
+// A desktop font for the whole test: the application font while it lives.
+class DesktopFont
+{
+public:
+    explicit DesktopFont(const QFont &font) : m_saved(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~DesktopFont() { QApplication::setFont(m_saved); }
+
+private:
+    QFont m_saved;
+};
+
+// A text fits a label when its wrapped lines stand inside the label's box and
+// what is drawn stands inside those lines.
+bool labelShows(QLabel *label, const QString &text, QString *why)
+{
+    label->setText(text);
+    const QRect needed = label->fontMetrics().boundingRect(
+            QRect(QPoint(), label->size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    const QRect ink = inkRect(drawn(label), label->rect());
+    if (needed.width() > label->width() || needed.height() > label->height()
+            || label->heightForWidth(label->width()) > label->height()) {
+        *why = QStringLiteral("%1: needs %2 × %3 in %4 × %5")
+                       .arg(text)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(label->width())
+                       .arg(label->height());
+        return false;
+    }
+    if (!text.isEmpty() && (ink.isEmpty() || !needed.adjusted(-1, -1, 1, 1).contains(ink))) {
+        *why = text + QStringLiteral(": drawn outside its lines");
+        return false;
+    }
+    return true;
+}
+
+bool optionShows(OptionButton *option, const QString &text, QString *why)
+{
+    option->setText(text);
+    const QRect needed = option->textBoundingRect();
+    const QRect ink = inkRect(drawn(option), option->textArea());
+    if (!option->textArea().contains(needed) || !option->rect().contains(option->textArea())) {
+        *why = QStringLiteral("%1: needs %2 × %3 in %4 × %5")
+                       .arg(text)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(option->textArea().width())
+                       .arg(option->textArea().height());
+        return false;
+    }
+    if (ink.isEmpty() || !needed.adjusted(-1, -1, 1, 1).contains(ink)) {
+        *why = text + QStringLiteral(": drawn outside its lines");
+        return false;
+    }
+    return true;
+}
+
+bool buttonShows(QPushButton *button, const QString &text, QString *why)
+{
+    button->setText(text);
+    const QSize needed = button->sizeHint();
+    if (needed.width() > button->width() || needed.height() > button->height()) {
+        *why = QStringLiteral("%1: needs %2 × %3 in %4 × %5")
+                       .arg(text)
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(button->width())
+                       .arg(button->height());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyTextFitsItsBox_data();
+    void everyTextFitsItsBox();
+};
+
+void TestTextFit::everyTextFitsItsBox_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<Program>("program");
+
+    const struct {
+        const char *family;
+        QFont::Weight weight;
+    } fonts[] = {
+        { "DejaVu Sans", QFont::Normal }, { "DejaVu Sans", QFont::Bold },
+        { "DejaVu Sans Mono", QFont::Normal }, { "DejaVu Serif", QFont::Normal },
+        { "Liberation Sans", QFont::Normal }, { "Liberation Sans", QFont::Bold },
+        { "Liberation Mono", QFont::Normal }, { "Noto Sans", QFont::Normal },
+        { "Noto Sans", QFont::Bold }, { "Noto Serif", QFont::Normal },
+        { "Noto Nastaliq Urdu", QFont::Normal }, // a family that stands very tall
+    };
+    for (const auto &font : fonts) {
+        for (Program program : { Program::Zorvik, Program::Zorvik1, Program::Zorvik2 }) {
+            const QString row = QStringLiteral("%1%2, %3")
+                                        .arg(QLatin1StringView(font.family),
+                                                font.weight == QFont::Bold ? QStringLiteral(" Bold")
+                                                                           : QString(),
+                                                nameOf(program));
+            QTest::newRow(qPrintable(row))
+                    << QString::fromLatin1(font.family) << int(font.weight) << program;
+        }
+    }
+}
+
+void TestTextFit::everyTextFitsItsBox()
+{
+    QFETCH(QString, family);
+    QFETCH(int, weight);
+    QFETCH(Program, program);
+    QVERIFY2(QFontDatabase::hasFamily(family),
+            qPrintable(family + QStringLiteral(" is not installed (scripts/setup installs it)")));
+    QFont font(family, 9, weight);
+    DesktopFont desktop(font);
+
+    auto window = start(program);
+    show(*window);
+    QVERIFY2(window->font().pointSizeF() >= 7,
+            qPrintable(
+                    QStringLiteral("the window's font is %1 pt").arg(window->font().pointSizeF())));
+    const QuestionBank &bank = bankOf(program);
+    QString why;
+
+    QStringList questions { QStringLiteral("верных ответов") };
+    if (program == Program::Zorvik2)
+        questions << QStringLiteral(
+                "Введите количество вопросов, на которые хотите ответить (число от 5 до 30)");
+    for (qint16 n = 1; n <= bank.size(); ++n)
+        questions << bank.Questions(n);
+    for (const QString &text : questions)
+        QVERIFY2(labelShows(window->Label(1), text, &why), qPrintable(why));
+    for (qint16 n = 1; n <= bank.size(); ++n) {
+        for (int k = 1; k <= bank.answerCount(); ++k)
+            QVERIFY2(optionShows(window->Option(k), bank.Answers(n, k), &why), qPrintable(why));
+    }
+    for (int number = 0; number <= bank.size(); ++number) {
+        QVERIFY2(labelShows(window->Label(2), QString::number(number), &why), qPrintable(why));
+        QVERIFY2(labelShows(window->Label(4), QString::number(number), &why), qPrintable(why));
+    }
+    QVERIFY2(labelShows(window->Label(3), QStringLiteral("из"), &why), qPrintable(why));
+    QVERIFY2(labelShows(window->Label(5), window->Label(5)->text(), &why), qPrintable(why));
+    for (const char *caption : { "Следующий вопрос", "следующий вопрос", "вывести результат",
+                 "закончить", "начать тестирование" })
+        QVERIFY2(
+                buttonShows(window->Command1(), QString::fromUtf8(caption), &why), qPrintable(why));
+    if (window->Command2())
+        QVERIFY2(buttonShows(window->Command2(), QStringLiteral("Сделать анализ ошибок"), &why),
+                qPrintable(why));
+    if (QLineEdit *text = window->Text1()) {
+        text->setText(QStringLiteral("30"));
+        QVERIFY(text->fontMetrics().horizontalAdvance(text->text()) < text->width() - 8);
+        QVERIFY(text->sizeHint().height() <= text->height());
+    }
+    if (program != Program::Zorvik2)
+        return;
+
+    // The longest review: a run of thirty, every answer wrong.
+    zorvik2::Form1 form(RandomGenerator::fromSeed(3));
+    show(form);
+    click(form.Text1());
+    QTest::keyClicks(form.Text1(), QStringLiteral("30"));
+    for (int s = 0; s <= 30; ++s)
+        next(form);
+    click(form.Command2());
+    QCOMPARE(form.printedLines().size(), std::size_t(30));
+    const QImage image = drawn(&form);
+    const int buttonTop = form.Command1()->y();
+    for (const PrintedLine *line : form.printedLines()) {
+        const QFontMetrics metrics(line->font());
+        QVERIFY2(line->font().pointSizeF() >= 6,
+                qPrintable(QStringLiteral("the review's font is %1 pt")
+                                   .arg(line->font().pointSizeF())));
+        QVERIFY2(metrics.height() <= line->height(),
+                qPrintable(line->text() + QStringLiteral(": its line is too low for the font")));
+        const QRect ink = inkRect(image, QRect(0, line->y(), form.width(), line->height()));
+        const int right = line->segments().back().x
+                + metrics.horizontalAdvance(line->segments().back().text);
+        QVERIFY2(!ink.isEmpty() && ink.right() >= right - 3,
+                qPrintable(line->text() + QStringLiteral(": not drawn to its end")));
+        QVERIFY2(right <= form.width() - 4,
+                qPrintable(QStringLiteral("%1: ends at %2 of %3")
+                                   .arg(line->text())
+                                   .arg(right)
+                                   .arg(form.width())));
+        QVERIFY2(line->y() + line->height() <= buttonTop,
+                qPrintable(line->text() + QStringLiteral(": reaches the buttons")));
+    }
+}
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
