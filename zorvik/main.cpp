@@ -1,10 +1,10 @@
 #include "form1.h"
 
-#include <QApplication>
+#include "quizwindow/quizapplication.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    QuizApplication app(argc, argv);
     zorvik::Form1 window;
     window.show();
     return app.exec();
