@@ -1,5 +1,6 @@
 #include "quizwindow.h"
 
+#include "announcer.h"
 #include "fontfit.h"
 
 #include <QAccessible>
@@ -54,11 +55,44 @@ QIcon programIcon()
 
 // Assistive technology sees the window as a frame named by its title, as it
 // sees a main window or a dialog (a plain widget would be a filler).
+// The announcer is a notification whose name is what it said last.
+class AccessibleAnnouncer : public QAccessibleWidget
+{
+public:
+    explicit AccessibleAnnouncer(Announcer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    { }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<Announcer *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *accessibleQuizWindow(const QString &, QObject *object)
 {
     if (auto *window = qobject_cast<QuizWindow *>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
+    if (auto *announcer = qobject_cast<Announcer *>(object))
+        return new AccessibleAnnouncer(announcer);
     return nullptr;
+}
+
+// Pieces of one announcement follow one another as sentences.
+QString joined(const QStringList &pieces)
+{
+    QString text;
+    for (const QString &piece : pieces) {
+        if (piece.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text += text.back() == u'.' || text.back() == u'?' || text.back() == u'!'
+                    ? QStringLiteral(" ")
+                    : QStringLiteral(". ");
+        text += piece;
+    }
+    return text;
 }
 
 } // namespace
@@ -126,6 +160,9 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
         &QuizWindow::Option3_Click, &QuizWindow::Option4_Click, &QuizWindow::Option5_Click };
     for (int k = 1; k <= m_optionCount; ++k)
         connect(Option(k), &OptionButton::selected, this, optionClicks[k - 1]);
+
+    m_announcer = new Announcer(this);
+    m_announcer->stackUnder(m_bottomControl);
 
     Command1()->setFocus();
 }
@@ -206,6 +243,12 @@ void QuizWindow::ShowQuestion(qint16 n)
         Option(k)->setText(m_bank.Answers(n, k));
         Option(k)->clearValue();
     }
+
+    QStringList answers;
+    for (int k = 1; k <= m_settings.answerCount; ++k)
+        answers << QString::number(k) + u' ' + Option(k)->text();
+    announce(Label(1)->text());
+    announce(answers.join(QStringLiteral(". ")));
 }
 
 void QuizWindow::ShowResult(qint16 score)
@@ -230,6 +273,10 @@ void QuizWindow::ShowResult(qint16 score)
 
     if (commandHadFocus)
         Command1()->setFocus();
+
+    // The result line as it reads, left to right.
+    announce(QStringList { Label(1)->text(), Label(2)->text(), Label(3)->text(), Label(4)->text() }
+                     .join(u' '));
 }
 
 void QuizWindow::alsoShows(QWidget *control, const QStringList &texts)
@@ -318,8 +365,67 @@ void QuizWindow::print(const std::vector<PrintItem> &items)
         line->stackUnder(m_bottomControl);
         line->show();
         m_printedLines.push_back(line);
+        announce(line->text());
     }
     m_printTop += lineHeight;
+}
+
+void QuizWindow::announce(const QString &text)
+{
+    m_heardPieces << text;
+    if (!m_announcementDue) {
+        m_announcementDue = true;
+        QMetaObject::invokeMethod(this, &QuizWindow::makeAnnouncement, Qt::QueuedConnection);
+    }
+}
+
+void QuizWindow::makeAnnouncement()
+{
+    // Before the window is on screen nothing is said: the screen reader reads
+    // the window as it opens.
+    if (!isVisible())
+        return;
+    m_announcementDue = false;
+    // The buttons that have come to show or been relabelled, left to right.
+    for (CommandButton *button : { Command2(), Command1() }) {
+        if (!button)
+            continue;
+        const QString caption = button->isVisible() ? button->text() : QString();
+        if (caption != m_heardCaptions[button] && !caption.isEmpty())
+            m_heardPieces << QStringLiteral("Кнопка ") + caption;
+        m_heardCaptions[button] = caption;
+    }
+    const QString text = joined(m_heardPieces);
+    m_heardPieces.clear();
+    if (!text.isEmpty())
+        m_announcer->say(text);
+}
+
+Announcer *QuizWindow::announcer() const
+{
+    return m_announcer;
+}
+
+void QuizWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowTitleChange && isVisible())
+        announce(windowTitle());
+    QWidget::changeEvent(event);
+}
+
+void QuizWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The buttons as the window opens with them are read by the screen reader.
+    if (m_heardCaptions.isEmpty()) {
+        for (CommandButton *button : m_commands) {
+            if (button)
+                m_heardCaptions[button] = button->isHidden() ? QString() : button->text();
+        }
+    }
+    // What was put on the window before it showed is said once it shows.
+    if (m_announcementDue)
+        QMetaObject::invokeMethod(this, &QuizWindow::makeAnnouncement, Qt::QueuedConnection);
 }
 
 void QuizWindow::endProgram()

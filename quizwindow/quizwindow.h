@@ -22,6 +22,8 @@
 // handles what the three programs handle alike (the Click of each option
 // button, the scoring of an answer). Each program derives its Form1 from it
 // and adds the handlers that are its own.
+class Announcer;
+
 class QuizWindow : public QWidget
 {
     Q_OBJECT
@@ -48,6 +50,10 @@ public:
 
     // The lines printed onto the client area so far, top to bottom.
     const std::vector<PrintedLine *> &printedLines() const { return m_printedLines; }
+
+    // Says what has changed on the window to assistive technology, once the
+    // handler that changed it has returned.
+    Announcer *announcer() const;
 
     const QuestionBank &bank() const { return m_bank; }
     qint16 chosen() const { return Chosen; }
@@ -82,6 +88,13 @@ protected:
     void setLongestPrint(std::vector<std::vector<PrintItem>> lines);
 
     void setVisible(bool visible) override;
+
+    // Adds a piece to what assistive technology is told once the present
+    // handler has returned; the pieces of one action are said as one.
+    void announce(const QString &text);
+
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void endProgram();
 
     // Quiz state shared by every program; each Form1 adds its own.
@@ -101,6 +114,7 @@ private slots:
 private:
     void applyTabOrder();
     void chooseFont();
+    void makeAnnouncement();
     QFont printFont();
 
     QuizSettings m_settings;
@@ -121,4 +135,9 @@ private:
     std::vector<std::vector<PrintItem>> m_longestPrint;
     bool m_fontChosen = false;
     std::optional<QFont> m_printFont;
+
+    Announcer *m_announcer = nullptr;
+    QStringList m_heardPieces;
+    QHash<const CommandButton *, QString> m_heardCaptions;
+    bool m_announcementDue = false;
 };

@@ -340,8 +340,7 @@ void TestZorvik2::someWrongRevealsTheReviewButton()
     std::vector<QWidget *> chain;
     for (QWidget *w = form.Command2()->nextInFocusChain(); w != form.Command2();
             w = w->nextInFocusChain()) {
-        if (w->parentWidget() == &form && !qobject_cast<QLabel *>(w)
-                && !qobject_cast<OptionButton *>(w))
+        if (form.tabIndex(w) >= 0 && !qobject_cast<QLabel *>(w) && !qobject_cast<OptionButton *>(w))
             chain.push_back(w);
     }
     QCOMPARE(controlNames(chain),

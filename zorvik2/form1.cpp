@@ -19,6 +19,7 @@ constexpr QuizSettings settings {
 
 const QString prompt = QStringLiteral(
         "Введите количество вопросов, на которые хотите ответить (число от 5 до 30)");
+const QString refused = QStringLiteral("Ввод не принят");
 const QString startCaption = QStringLiteral("начать тестирование");
 const QString nextCaption = QStringLiteral("следующий вопрос");
 const QString reviewTitle
@@ -66,6 +67,9 @@ void Form1::Command1_Click()
     AskCount = readCount(Text1()->text());
     if (!(AskCount >= 5 && AskCount <= 30)) {
         Text1()->setText(QString());
+        // Nothing changes on screen but an empty box; a screen reader is told.
+        announce(refused);
+        announce(prompt);
         return;
     }
     Text1()->setVisible(false);
