@@ -2,6 +2,7 @@
 
 #include "announcer.h"
 #include "fontfit.h"
+#include "textbox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -55,28 +56,11 @@ QIcon programIcon()
 
 // Assistive technology sees the window as a frame named by its title, as it
 // sees a main window or a dialog (a plain widget would be a filler).
-// The announcer is a notification whose name is what it said last.
-class AccessibleAnnouncer : public QAccessibleWidget
-{
-public:
-    explicit AccessibleAnnouncer(Announcer *announcer)
-        : QAccessibleWidget(announcer, QAccessible::Notification)
-    { }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<Announcer *>(widget())->text();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 QAccessibleInterface *accessibleQuizWindow(const QString &, QObject *object)
 {
     if (auto *window = qobject_cast<QuizWindow *>(object))
         return new QAccessibleWidget(window, QAccessible::Window);
-    if (auto *announcer = qobject_cast<Announcer *>(object))
-        return new AccessibleAnnouncer(announcer);
-    return nullptr;
+    return Announcer::accessibleInterface(QString(), object);
 }
 
 // Pieces of one announcement follow one another as sentences.
@@ -142,7 +126,7 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
         }
         case ControlKind::TextBox:
             Q_ASSERT(controlDesign->number == 1);
-            widget = m_text1 = new QLineEdit(text, this);
+            widget = m_text1 = new TextBox(text, this);
             break;
         }
         widget->setObjectName(controlName(*controlDesign));
@@ -158,8 +142,11 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
     using Click = void (QuizWindow::*)();
     constexpr Click optionClicks[] = { &QuizWindow::Option1_Click, &QuizWindow::Option2_Click,
         &QuizWindow::Option3_Click, &QuizWindow::Option4_Click, &QuizWindow::Option5_Click };
-    for (int k = 1; k <= m_optionCount; ++k)
+    for (int k = 1; k <= m_optionCount; ++k) {
         connect(Option(k), &OptionButton::selected, this, optionClicks[k - 1]);
+        // Qt has no group relation to give a screen reader an answer's place.
+        Option(k)->setAccessibleDescription(QStringLiteral("%1 из %2").arg(k).arg(m_optionCount));
+    }
 
     m_announcer = new Announcer(this);
     m_announcer->stackUnder(m_bottomControl);

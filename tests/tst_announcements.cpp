@@ -88,6 +88,7 @@ void TestAnnouncements::aRunOfZorvik2IsSaid()
     show(form);
     const QuestionBank &bank = zorvik2::questionBank;
 
+    QCOMPARE(said.next(), prompt);
     next(form); // an empty box
     QCOMPARE(said.next(), QStringLiteral("Ввод не принят. ") + prompt);
     click(form.Text1());
@@ -126,11 +127,20 @@ void TestAnnouncements::theAnnouncerIsANotificationThatDrawsNothing()
     show(form);
     const QString text = said.next();
 
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(form.announcer());
-    QCOMPARE(accessible->role(), QAccessible::Notification);
-    QCOMPARE(accessible->text(QAccessible::Name), text);
-    QVERIFY(form.announcer()->isVisible());
+    // A notification within a status bar, as a screen reader finds it.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    QAccessibleInterface *bar = nullptr;
+    for (int i = 0; i < window->childCount(); ++i) {
+        if (window->child(i)->role() == QAccessible::StatusBar)
+            bar = window->child(i);
+    }
+    QVERIFY(bar);
+    QCOMPARE(bar->childCount(), 1);
+    QCOMPARE(bar->child(0)->role(), QAccessible::Notification);
+    QCOMPARE(bar->child(0)->text(QAccessible::Name), text);
+    QVERIFY(!bar->child(0)->state().invisible);
     QVERIFY(form.announcer()->size().isEmpty());
+    QVERIFY(form.announcer()->notice()->size().isEmpty());
     QCOMPARE(form.announcer()->focusPolicy(), Qt::NoFocus);
     QCOMPARE(form.tabIndex(form.announcer()), -1);
 }

@@ -58,6 +58,7 @@ void Form1::Form_Load()
     Label(1)->setText(prompt);
     Command1()->setText(startCaption);
     Step = 0;
+    announce(prompt); // said as the window opens, for a pupil who cannot see it
 }
 
 void Form1::Command1_Click()
