@@ -368,9 +368,10 @@ void QuizWindow::announce(const QString &text)
 
 void QuizWindow::makeAnnouncement()
 {
-    // Before the window is on screen nothing is said: the screen reader reads
-    // the window as it opens.
-    if (!isVisible())
+    // Nothing is said before the window is on screen and has been active:
+    // the screen reader reads the window as it comes up, and what was put on
+    // it before then follows.
+    if (!isVisible() || !m_beenActive)
         return;
     m_announcementDue = false;
     // The buttons that have come to show or been relabelled, left to right.
@@ -397,6 +398,11 @@ void QuizWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowTitleChange && isVisible())
         announce(windowTitle());
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_beenActive) {
+        m_beenActive = true;
+        if (m_announcementDue)
+            QMetaObject::invokeMethod(this, &QuizWindow::makeAnnouncement, Qt::QueuedConnection);
+    }
     QWidget::changeEvent(event);
 }
 
@@ -410,9 +416,6 @@ void QuizWindow::showEvent(QShowEvent *event)
                 m_heardCaptions[button] = button->isHidden() ? QString() : button->text();
         }
     }
-    // What was put on the window before it showed is said once it shows.
-    if (m_announcementDue)
-        QMetaObject::invokeMethod(this, &QuizWindow::makeAnnouncement, Qt::QueuedConnection);
 }
 
 void QuizWindow::endProgram()

@@ -140,4 +140,5 @@ private:
     QStringList m_heardPieces;
     QHash<const CommandButton *, QString> m_heardCaptions;
     bool m_announcementDue = false;
+    bool m_beenActive = false;
 };

@@ -1,10 +1,16 @@
 #include "textbox.h"
 
-#include <QAccessible>
+#include <QFocusEvent>
 
 void TextBox::focusInEvent(QFocusEvent *event)
 {
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    const Qt::FocusReason reason = event->reason();
+    if (text().isEmpty()
+            && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                    || reason == Qt::ShortcutFocusReason)) {
+        QFocusEvent quiet(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&quiet);
+        return;
+    }
     QLineEdit::focusInEvent(event);
 }
