@@ -46,31 +46,63 @@ public:
     }
 
     // Whether a text is so far inside the width that kerning cannot take it out.
-    bool clearlyWithin(const QString &text, int width)
+    bool clearlyWithin(const QString &text, int width) { return of(text) <= margined(width); }
+
+    // Whether a text wrapped at its blanks clearly stands in a box: each line
+    // as the sum of its characters stays far enough inside the width, and the
+    // lines fit the height. The shaped lines are no wider than that margin
+    // allows, so wrapped for real the text takes no more lines.
+    bool clearlyWraps(const QString &text, QSize box)
     {
-        return of(text) + 2 + width / 16 <= width;
+        const int width = margined(box.width());
+        const int blank = of(QStringLiteral(" "));
+        int lines = 1;
+        int line = 0;
+        for (const QString &word : text.split(u' ')) {
+            const int w = of(word);
+            if (w > width)
+                return false;
+            if (line > 0 && line + blank + w > width) {
+                ++lines;
+                line = w;
+            } else {
+                line += (line > 0 ? blank : 0) + w;
+            }
+        }
+        return m_metrics.height() + (lines - 1) * m_metrics.lineSpacing() <= box.height();
     }
 
 private:
+    static int margined(int width) { return width - 2 - width / 16; }
+
     const QFontMetrics &m_metrics;
     QHash<char16_t, int> m_advances;
 };
+
+// The longest texts first: a font that does not fit is found out after few
+// measurements.
+QStringList longestFirst(QStringList texts)
+{
+    std::stable_sort(texts.begin(), texts.end(),
+            [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return texts;
+}
 
 } // namespace
 
 void FontFit::addWrapped(QSize box, int flags, const QStringList &texts)
 {
-    m_wrapped.append({ box, flags | Qt::TextWordWrap, texts });
+    m_wrapped.append({ box, flags | Qt::TextWordWrap, longestFirst(texts) });
 }
 
 void FontFit::addLine(QSize box, const QStringList &texts)
 {
-    m_lines.append({ box, 0, texts });
+    m_lines.append({ box, 0, longestFirst(texts) });
 }
 
 void FontFit::addButton(const QPushButton *button, const QStringList &texts)
 {
-    m_buttons.append({ button, texts });
+    m_buttons.append({ button, longestFirst(texts) });
 }
 
 void FontFit::addPrint(QSize area, const std::vector<std::vector<PrintItem>> &lines)
@@ -126,8 +158,8 @@ bool FontFit::fits(const QFont &font) const
         if (metrics.height() > wrapped.box.height())
             return false;
         for (const QString &text : wrapped.texts) {
-            if (quick.clearlyWithin(text, wrapped.box.width()))
-                continue; // one line, which the height holds
+            if (quick.clearlyWraps(text, wrapped.box))
+                continue;
             const QRect needed
                     = metrics.boundingRect(QRect(QPoint(), wrapped.box), wrapped.flags, text);
             if (needed.width() > wrapped.box.width() || needed.height() > wrapped.box.height())

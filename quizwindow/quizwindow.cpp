@@ -290,6 +290,14 @@ void QuizWindow::chooseFont()
         return texts << m_moreTexts.value(control);
     };
     FontFit fit;
+    // The option buttons first: their boxes hold the fewest lines.
+    for (int k = 1; k <= m_optionCount; ++k) {
+        QStringList answers;
+        for (qint16 n = 1; n <= m_bank.size(); ++n)
+            answers << m_bank.Answers(n, k);
+        fit.addWrapped(
+                Option(k)->textArea().size(), OptionButton::textFlags, textsOf(Option(k), answers));
+    }
     constexpr int labelFlags = Qt::AlignLeft | Qt::AlignTop;
     QStringList questions { QStringLiteral("верных ответов") };
     for (qint16 n = 1; n <= m_bank.size(); ++n)
@@ -302,13 +310,6 @@ void QuizWindow::chooseFont()
     fit.addWrapped(Label(3)->size(), labelFlags, textsOf(Label(3), { QStringLiteral("из") }));
     fit.addWrapped(Label(4)->size(), labelFlags, textsOf(Label(4), numbers));
     fit.addWrapped(Label(5)->size(), labelFlags, textsOf(Label(5), { Label(5)->text() }));
-    for (int k = 1; k <= m_optionCount; ++k) {
-        QStringList answers;
-        for (qint16 n = 1; n <= m_bank.size(); ++n)
-            answers << m_bank.Answers(n, k);
-        fit.addWrapped(
-                Option(k)->textArea().size(), OptionButton::textFlags, textsOf(Option(k), answers));
-    }
     fit.addButton(Command1(),
             textsOf(Command1(),
                     { Command1()->text(), QStringLiteral("вывести результат"),
