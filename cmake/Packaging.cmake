@@ -1,5 +1,6 @@
 # Release packaging: a Debian package of the three programs (cpack -G DEB) and,
-# on Windows, the Qt libraries gathered next to the programs on install.
+# on Windows, the Qt libraries gathered next to the programs on install, checked
+# to be complete, and a zip of the folder (cpack -G ZIP).
 
 set(CPACK_PACKAGE_NAME zorvik)
 set(CPACK_PACKAGE_VENDOR "Zorvik developers")
@@ -42,6 +43,38 @@ if(WIN32)
                                       NO_UNSUPPORTED_PLATFORM_ERROR)
         install(SCRIPT ${deployScript})
     endforeach()
+
+    # Qt's own texts in Russian (the standard buttons and context menus): the
+    # programs load qtbase_ru.qm from the translations folder that qt.conf names.
+    set(qtTranslations "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}")
+    if(EXISTS "${qtTranslations}/qtbase_ru.qm")
+        install(FILES "${qtTranslations}/qtbase_ru.qm" DESTINATION translations)
+    else()
+        message(WARNING "No ${qtTranslations}/qtbase_ru.qm: Qt's own texts will be in English")
+    endif()
+
+    # Last, a folder that cannot start fails the install: every DLL imported in
+    # it must be next to the programs or be Windows' own.
+    find_program(ZORVIK_DUMPBIN dumpbin)
+    if(CMAKE_OBJDUMP)
+        set(peDumper "${CMAKE_OBJDUMP}")
+    else()
+        set(peDumper "${ZORVIK_DUMPBIN}")
+    endif()
+    set(windowsImportLibs "")
+    if(MINGW)
+        execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=libkernel32.a
+                        OUTPUT_VARIABLE kernel32 OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(IS_ABSOLUTE "${kernel32}")
+            get_filename_component(windowsImportLibs "${kernel32}" DIRECTORY)
+        endif()
+    endif()
+    install(CODE "
+        set(ZORVIK_RUNTIME_BIN_DIR [[${CMAKE_INSTALL_BINDIR}]])
+        set(ZORVIK_PE_DUMPER [[${peDumper}]])
+        set(ZORVIK_WINDOWS_IMPORT_LIBS [[${windowsImportLibs}]])
+        include([[${CMAKE_CURRENT_LIST_DIR}/CheckRuntimeDlls.cmake]])
+    ")
 else()
     set(CPACK_GENERATOR DEB)
 endif()
