@@ -51,7 +51,9 @@ void Announcer::say(const QString &text)
     // notification for Windows screen readers.
     QAccessibleEvent shown(m_notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#if defined(Q_OS_WIN)
     QAccessibleValueChangeEvent changed(m_notice, text);
     QAccessible::updateAccessibility(&changed);
+#endif
     emit said(text);
 }

@@ -120,7 +120,8 @@ class QuizCase(unittest.TestCase):
         q = self.quiz
         self.assertEqual(q.text("Command1"), FINISH)
         self.go_on(by, key)
-        self.assertEqual(q.wait_exit(10), 0, f"{self.program} ended with a failure status")
+        status = q.wait_exit(10)
+        self.assertEqual(status, 0, f"{self.program} ended with status {status}:\n{q.log()}")
 
 
 def main():

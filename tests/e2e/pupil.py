@@ -39,6 +39,14 @@ class PupilCase(unittest.TestCase):
         if self.quiz is not None:
             self.quiz.kill()
 
+    def finish(self):
+        """Return on the main button ends the program, with status 0."""
+        q = self.quiz
+        q.wait("Command1 focused", lambda: q.focused() == ["Command1"])
+        q.key("Return")
+        status = q.wait_exit(10)
+        self.assertEqual(status, 0, f"{self.program} ended with status {status}:\n{q.log()}")
+
     def open(self, program):
         self.program = program
         self.bank = {q: (a, r) for q, a, r in designs.BANKS[program]}

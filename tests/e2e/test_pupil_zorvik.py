@@ -12,8 +12,7 @@ class ZorvikPupilTest(PupilCase):
         self.assertSaid(said_question(question, answers), spoken)
         _, spoken = self.run_questions(10, lambda step, right: right if step % 4 else right % 5 + 1, 5)
         self.assertSaid("верных ответов 8 из 10. Кнопка закончить", spoken)
-        self.quiz.key("Return")
-        self.assertEqual(self.quiz.wait_exit(10), 0)
+        self.finish()
 
 
 if __name__ == "__main__":

@@ -11,8 +11,7 @@ class Zorvik1PupilTest(PupilCase):
         self.assertSaid(said_question(question, answers), spoken)
         _, spoken = self.run_questions(15, lambda step, right: right, 4)
         self.assertSaid("верных ответов 15 из 15. Кнопка закончить", spoken)
-        self.quiz.key("Return")
-        self.assertEqual(self.quiz.wait_exit(10), 0)
+        self.finish()
 
 
 if __name__ == "__main__":

@@ -41,9 +41,7 @@ class Zorvik2PupilTest(PupilCase):
                  in designs.BANKS["zorvik2"] if question in wrong]
         self.assertSaid(REVIEW_TITLE + ". " + ". ".join(lines), spoken)
         self.transcript = self.reader.utterances()
-        q.wait("Command1 focused", lambda: q.focused() == ["Command1"])
-        q.key("Return")
-        self.assertEqual(q.wait_exit(10), 0)
+        self.finish()
         if os.environ.get("ZORVIK_TRANSCRIPT"):
             with open(os.environ["ZORVIK_TRANSCRIPT"], "w", encoding="utf-8") as f:
                 f.write("\n".join(self.transcript) + "\n")
