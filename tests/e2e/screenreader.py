@@ -205,6 +205,12 @@ class ScreenReader:
         raise ScreenReaderError(f"timeout waiting for {what}; see {self.dir}")
 
     def start(self):
+        # Orca refuses to start while another runs for the same user.
+        others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                capture_output=True, text=True).stdout.split()
+        if others:
+            raise ScreenReaderError(f"another Orca is running for this user (pid {', '.join(others)}); "
+                                    "Orca runs once per user")
         base = os.environ.get("XDG_RUNTIME_DIR") or None
         self.dir = tempfile.mkdtemp(prefix="screenreader-", dir=base)
         try:
