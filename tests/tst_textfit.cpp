@@ -21,6 +21,16 @@ private:
     QFont m_saved;
 };
 
+QString overflow(const QString &text, QSize needed, QSize box)
+{
+    return QStringLiteral("%1: needs %2 × %3 in %4 × %5")
+            .arg(text)
+            .arg(needed.width())
+            .arg(needed.height())
+            .arg(box.width())
+            .arg(box.height());
+}
+
 // A text fits a label when its wrapped lines stand inside the label's box and
 // what is drawn stands inside those lines.
 bool labelShows(QLabel *label, const QString &text, QString *why)
@@ -31,12 +41,7 @@ bool labelShows(QLabel *label, const QString &text, QString *why)
     const QRect ink = inkRect(drawn(label), label->rect());
     if (needed.width() > label->width() || needed.height() > label->height()
             || label->heightForWidth(label->width()) > label->height()) {
-        *why = QStringLiteral("%1: needs %2 × %3 in %4 × %5")
-                       .arg(text)
-                       .arg(needed.width())
-                       .arg(needed.height())
-                       .arg(label->width())
-                       .arg(label->height());
+        *why = overflow(text, needed.size(), label->size());
         return false;
     }
     if (!text.isEmpty() && (ink.isEmpty() || !needed.adjusted(-1, -1, 1, 1).contains(ink))) {
@@ -52,12 +57,7 @@ bool optionShows(OptionButton *option, const QString &text, QString *why)
     const QRect needed = option->textBoundingRect();
     const QRect ink = inkRect(drawn(option), option->textArea());
     if (!option->textArea().contains(needed) || !option->rect().contains(option->textArea())) {
-        *why = QStringLiteral("%1: needs %2 × %3 in %4 × %5")
-                       .arg(text)
-                       .arg(needed.width())
-                       .arg(needed.height())
-                       .arg(option->textArea().width())
-                       .arg(option->textArea().height());
+        *why = overflow(text, needed.size(), option->textArea().size());
         return false;
     }
     if (ink.isEmpty() || !needed.adjusted(-1, -1, 1, 1).contains(ink)) {
@@ -72,12 +72,7 @@ bool buttonShows(QPushButton *button, const QString &text, QString *why)
     button->setText(text);
     const QSize needed = button->sizeHint();
     if (needed.width() > button->width() || needed.height() > button->height()) {
-        *why = QStringLiteral("%1: needs %2 × %3 in %4 × %5")
-                       .arg(text)
-                       .arg(needed.width())
-                       .arg(needed.height())
-                       .arg(button->width())
-                       .arg(button->height());
+        *why = overflow(text, needed, button->size());
         return false;
     }
     return true;
