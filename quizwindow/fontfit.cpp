@@ -116,10 +116,10 @@ QString FontFit::separator()
     return QStringLiteral(" — ");
 }
 
-std::vector<FontFit::Placed> FontFit::place(const QFont &font, const std::vector<PrintItem> &items)
+std::vector<PrintedText> FontFit::place(const QFont &font, const std::vector<PrintItem> &items)
 {
     const QFontMetrics metrics(font);
-    std::vector<Placed> placed;
+    std::vector<PrintedText> placed;
     int x = 0;
     bool afterText = false;
     for (const PrintItem &item : items) {
@@ -185,10 +185,10 @@ bool FontFit::fits(const QFont &font) const
         if (int(m_print.size()) * metrics.height() > m_printArea.height())
             return false;
         for (const std::vector<PrintItem> &line : m_print) {
-            const std::vector<Placed> placed = place(font, line);
+            const std::vector<PrintedText> placed = place(font, line);
             if (placed.empty())
                 continue;
-            const Placed &last = placed.back();
+            const PrintedText &last = placed.back();
             const int right = last.x
                     + std::max(metrics.horizontalAdvance(last.text),
                             metrics.boundingRect(last.text).right() + 1);

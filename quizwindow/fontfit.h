@@ -35,11 +35,7 @@ public:
     // Where the items of a printed line stand in a font: a column item moves
     // the print position to that many blanks from the left edge; consecutive
     // texts are set apart by a dash.
-    struct Placed {
-        int x;
-        QString text;
-    };
-    static std::vector<Placed> place(const QFont &font, const std::vector<PrintItem> &items);
+    static std::vector<PrintedText> place(const QFont &font, const std::vector<PrintItem> &items);
     static QString separator();
 
 private:

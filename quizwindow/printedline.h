@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printitem.h"
+
 #include <QLabel>
 
 #include <vector>
@@ -11,10 +13,7 @@ class PrintedLine : public QLabel
     Q_OBJECT
 
 public:
-    struct Segment {
-        int x;
-        QString text;
-    };
+    using Segment = PrintedText;
 
     PrintedLine(std::vector<Segment> segments, QWidget *parent = nullptr);
 

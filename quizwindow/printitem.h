@@ -11,3 +11,9 @@ struct PrintColumn {
 };
 
 using PrintItem = std::variant<PrintColumn, QString>;
+
+// A text of a printed line, at its place from the line's left edge.
+struct PrintedText {
+    int x;
+    QString text;
+};

@@ -38,6 +38,12 @@ constexpr qreal printPointSize = 8;
 constexpr qreal printLeastSize = 6;
 constexpr int printMargin = 4; // kept clear at the window's right edge
 
+// The texts that the question and result display puts on every window.
+const QString showResultCaption = QStringLiteral("вывести результат");
+const QString finishCaption = QStringLiteral("закончить");
+const QString resultWords = QStringLiteral("верных ответов");
+const QString outOf = QStringLiteral("из");
+
 // The icon the three programs share, from its raw pixels at each size.
 QIcon programIcon()
 {
@@ -225,7 +231,7 @@ void QuizWindow::ShowQuestion(qint16 n)
     const qint16 ordinal
             = m_settings.lastQuestion == QuizSettings::LastQuestion::NumberIsAskCount ? n : Step;
     if (ordinal == AskCount)
-        Command1()->setText(QStringLiteral("вывести результат"));
+        Command1()->setText(showResultCaption);
     for (int k = 1; k <= m_settings.answerCount; ++k) {
         Option(k)->setText(m_bank.Answers(n, k));
         Option(k)->clearValue();
@@ -246,9 +252,9 @@ void QuizWindow::ShowResult(qint16 score)
 
     for (int k = 1; k <= m_settings.answerCount; ++k)
         Option(k)->setVisible(false);
-    Label(1)->setText(QStringLiteral("верных ответов"));
+    Label(1)->setText(resultWords);
     Label(2)->setText(QString::number(score));
-    Label(3)->setText(QStringLiteral("из"));
+    Label(3)->setText(outOf);
     Label(4)->setText(QString::number(qint64(AskCount)));
     if (m_settings.revealsReview && score != AskCount) {
         Command1()->setVisible(false);
@@ -256,7 +262,7 @@ void QuizWindow::ShowResult(qint16 score)
         Command2()->setVisible(true);
         Command1()->setVisible(true);
     }
-    Command1()->setText(QStringLiteral("закончить"));
+    Command1()->setText(finishCaption);
 
     if (commandHadFocus)
         Command1()->setFocus();
@@ -299,7 +305,7 @@ void QuizWindow::chooseFont()
                 Option(k)->textArea().size(), OptionButton::textFlags, textsOf(Option(k), answers));
     }
     constexpr int labelFlags = Qt::AlignLeft | Qt::AlignTop;
-    QStringList questions { QStringLiteral("верных ответов") };
+    QStringList questions { resultWords };
     for (qint16 n = 1; n <= m_bank.size(); ++n)
         questions << m_bank.Questions(n);
     fit.addWrapped(Label(1)->size(), labelFlags, textsOf(Label(1), questions));
@@ -307,13 +313,11 @@ void QuizWindow::chooseFont()
     for (int number = 0; number <= m_bank.size(); ++number)
         numbers << QString::number(number);
     fit.addWrapped(Label(2)->size(), labelFlags, textsOf(Label(2), numbers));
-    fit.addWrapped(Label(3)->size(), labelFlags, textsOf(Label(3), { QStringLiteral("из") }));
+    fit.addWrapped(Label(3)->size(), labelFlags, textsOf(Label(3), { outOf }));
     fit.addWrapped(Label(4)->size(), labelFlags, textsOf(Label(4), numbers));
     fit.addWrapped(Label(5)->size(), labelFlags, textsOf(Label(5), { Label(5)->text() }));
     fit.addButton(Command1(),
-            textsOf(Command1(),
-                    { Command1()->text(), QStringLiteral("вывести результат"),
-                            QStringLiteral("закончить") }));
+            textsOf(Command1(), { Command1()->text(), showResultCaption, finishCaption }));
     if (Command2())
         fit.addButton(Command2(), textsOf(Command2(), { Command2()->text() }));
     if (Text1())
@@ -342,9 +346,7 @@ void QuizWindow::print(const std::vector<PrintItem> &items)
 {
     const QFont font = printFont();
     const int lineHeight = QFontMetrics(font).height();
-    std::vector<PrintedLine::Segment> segments;
-    for (FontFit::Placed &placed : FontFit::place(font, items))
-        segments.push_back({ placed.x, std::move(placed.text) });
+    std::vector<PrintedText> segments = FontFit::place(font, items);
     if (!segments.empty()) {
         auto *line = new PrintedLine(std::move(segments), this);
         line->setFont(font);

@@ -12,9 +12,9 @@ DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR):
 
 utterances() is what Orca sent to speech-dispatcher, parsed from speechd's SSIP
 protocol log (``sr.protocol_path``): lossless and in order, SSML stripped.
-heard() is the logging output module's file (``sr.log_path``, one line per
-utterance), which misses utterances Orca cancelled within milliseconds (a key
-echo followed at once by another key): do not assert on it.
+The logging output module's own file (``sr.log_path``) misses utterances that
+Orca cancelled within milliseconds (a key echo followed at once by another
+key); it only tells when speech has settled.
 Use one ScreenReader per app under test (Orca starts in about 1 s).
 Standard library only; speech-dispatcher, orca, xdotool are Debian packages.
 """
@@ -288,17 +288,6 @@ class ScreenReader:
     def utterances(self):
         """Texts Orca sent for speaking (speak/char/key), one per item, in order."""
         return [t for k, t in self.events() if k != "cancel"]
-
-    def heard(self):
-        """Lines written by the logging output module (what reached the
-        'synthesizer'); an utterance that Orca cancelled within a few ms, e.g. a
-        key echo followed at once by another key, can be missing here."""
-        with open(self.log_path, "rb") as f:
-            data = f.read()
-        lines = data.decode("utf-8", "replace").split("\n")
-        if lines and lines[-1] == "":
-            lines.pop()
-        return [line.rstrip() for line in lines]
 
     def mark(self):
         return len(self.utterances())
