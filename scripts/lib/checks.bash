@@ -1,0 +1,36 @@
+# What the check scripts share: a heading for each stage, a line for each check
+# passed or failed, and a count of the failures. Sourced, not run:
+#   . "$(dirname "$0")/lib/checks.bash"
+# CHECK_NAME, when set, begins the message of die.
+
+failures=0
+step() { echo "== $*"; }
+ok() { echo "ok: $*"; }
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+die() {
+  echo "${CHECK_NAME:-$(basename "$0")}: $*" >&2
+  exit 1
+}
+# Ends the script when a check failed, naming WHAT was checked.
+stop_on_failures() {
+  [ "$failures" -eq 0 ] || die "$failures check(s) of $1 failed"
+}
+# Runs a command quietly; if it fails, shows its output and ends the script.
+quietly() {
+  local what=$1 log
+  shift
+  log=$(mktemp)
+  if ! "$@" >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    die "$what failed"
+  fi
+  rm -f "$log"
+}
+# sudo when not root.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
