@@ -2,7 +2,6 @@
 
 #include "announcer.h"
 #include "fontfit.h"
-#include "textbox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -321,8 +320,7 @@ void QuizWindow::chooseFont()
     if (Command2())
         fit.addButton(Command2(), textsOf(Command2(), { Command2()->text() }));
     if (Text1())
-        fit.addLine(Text1()->contentsRect().size() - QSize(8, 4),
-                textsOf(Text1(), { QString::number(30) }));
+        fit.addLine(Text1()->textArea().size(), textsOf(Text1(), {}));
     setFont(fit.choose(font(), windowPointSize, windowLeastSize));
 }
 

@@ -7,10 +7,10 @@
 #include "printitem.h"
 #include "questionbank.h"
 #include "quizsettings.h"
+#include "textbox.h"
 
 #include <QHash>
 #include <QLabel>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <array>
@@ -39,7 +39,7 @@ public:
     int optionCount() const { return m_optionCount; }
     CommandButton *Command1() const { return m_commands[0]; }
     CommandButton *Command2() const { return m_commands[1]; }
-    QLineEdit *Text1() const { return m_text1; }
+    TextBox *Text1() const { return m_text1; }
     QWidget *control(QStringView name) const;
     const std::vector<QWidget *> &controls() const { return m_tabOrder; } // in tab order
 
@@ -124,7 +124,7 @@ private:
     std::array<OptionButton *, 5> m_options {};
     int m_optionCount = 0;
     std::array<CommandButton *, 2> m_commands {};
-    QLineEdit *m_text1 = nullptr;
+    TextBox *m_text1 = nullptr;
 
     std::vector<QWidget *> m_tabOrder;
     QWidget *m_bottomControl = nullptr; // first in the stacking order

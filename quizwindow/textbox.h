@@ -13,6 +13,9 @@ class TextBox : public QLineEdit
 public:
     using QLineEdit::QLineEdit;
 
+    // Where the text stands inside the box's frame, as the box draws it.
+    QRect textArea() const;
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
 };

@@ -26,7 +26,7 @@ Form1::Form1(RandomGenerator random, QWidget *parent)
 
 void Form1::Form_Load()
 {
-    BankSize = 22;
+    BankSize = questionBank.size();
     AskCount = 15;
     Asked.clear();
     Score = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "questionbank.h"
 #include "quizwindow/numberedflags.h"
 #include "quizwindow/quizwindow.h"
 #include "quizwindow/randomgenerator.h"
@@ -17,7 +18,7 @@ public:
     // generator of its own to replay a run.
     explicit Form1(RandomGenerator random = {}, QWidget *parent = nullptr);
 
-    const NumberedFlags<22> &asked() const { return Asked; }
+    const NumberedFlags<questionCount> &asked() const { return Asked; }
     qint16 bankSize() const { return BankSize; }
 
 private slots:
@@ -25,7 +26,7 @@ private slots:
     void Command1_Click();
 
 private:
-    NumberedFlags<22> Asked;
+    NumberedFlags<questionCount> Asked;
     qint16 BankSize = 0;
     RandomGenerator m_random;
 };

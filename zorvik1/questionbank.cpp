@@ -1,5 +1,7 @@
 #include "questionbank.h"
 
+#include <iterator>
+
 namespace zorvik1 {
 namespace {
 
@@ -54,6 +56,7 @@ constexpr Question questions[] = {
 
 } // namespace
 
+static_assert(std::size(questions) == questionCount);
 const QuestionBank questionBank { questions, 4 };
 
 } // namespace zorvik1

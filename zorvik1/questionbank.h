@@ -5,6 +5,9 @@
 namespace zorvik1 {
 
 // The twenty-two questions that a run draws from, with four answers each.
+// How many questions the bank holds: what the record of questions asked is
+// sized by.
+inline constexpr qint16 questionCount = 22;
 extern const QuestionBank questionBank;
 
 } // namespace zorvik1

@@ -38,6 +38,7 @@ Form1::Form1(RandomGenerator random, QWidget *parent)
 
     alsoShows(Label(1), { prompt });
     alsoShows(Command1(), { startCaption, nextCaption });
+    alsoShows(Text1(), { QString::number(BankSize) }); // the widest count accepted
     // The longest review there can be: every question of the bank wrong.
     std::vector<std::vector<PrintItem>> longest(reviewBlankLines);
     for (qint16 i = 1; i <= BankSize; ++i)
@@ -74,7 +75,7 @@ void Form1::Command1_Click()
         return;
     }
     Text1()->setVisible(false);
-    for (int k = 1; k <= 4; ++k)
+    for (int k = 1; k <= optionCount(); ++k)
         Option(k)->setVisible(true);
     Command1()->setText(nextCaption);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "questionbank.h"
 #include "quizwindow/numberedflags.h"
 #include "quizwindow/quizwindow.h"
 #include "quizwindow/randomgenerator.h"
@@ -18,10 +19,10 @@ public:
     // generator of its own to replay a run.
     explicit Form1(RandomGenerator random = {}, QWidget *parent = nullptr);
 
-    const NumberedFlags<30> &asked() const { return Asked; }
-    const NumberedFlags<30> &wrong() const { return Wrong; }
+    const NumberedFlags<questionCount> &asked() const { return Asked; }
+    const NumberedFlags<questionCount> &wrong() const { return Wrong; }
 
-    static constexpr qint16 BankSize = 30;
+    static constexpr qint16 BankSize = questionCount;
 
 private slots:
     void Form_Load();
@@ -31,8 +32,8 @@ private slots:
 private:
     std::vector<PrintItem> reviewLine(qint16 i) const;
 
-    NumberedFlags<30> Asked;
-    NumberedFlags<30> Wrong;
+    NumberedFlags<questionCount> Asked;
+    NumberedFlags<questionCount> Wrong;
     RandomGenerator m_random;
 };
 

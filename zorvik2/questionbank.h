@@ -5,6 +5,9 @@
 namespace zorvik2 {
 
 // The thirty questions that a run draws from, with four answers each.
+// How many questions the bank holds: what the record of questions asked is
+// sized by.
+inline constexpr qint16 questionCount = 30;
 extern const QuestionBank questionBank;
 
 } // namespace zorvik2
