@@ -1,5 +1,6 @@
 #include "quizapplication.h"
 
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -12,29 +13,87 @@ namespace {
 
 const char *programName = "zorvik";
 
-[[noreturn]] void noDisplay(const char *why)
+// Ends the program, before it has a window, with one line that says why and
+// what to do.
+[[noreturn]] void cannotStart(const QByteArray &why)
 {
-    std::fprintf(stderr, "%s: no display found: %s\n", programName, why);
+    std::fprintf(stderr, "%s: %s\n", programName, why.constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
 
+[[noreturn]] void noDisplay(const QByteArray &why)
+{
+    cannotStart("no display found: " + why);
+}
+
 // Until the application object stands: Qt ends the program when its platform
-// plugin cannot start, and with xcb that means, after it has said so, that the
-// display named cannot be reached.
+// plugin cannot start, with advice that does not apply. What went wrong is
+// gathered from what Qt says on the way, and said in one line instead: the
+// display named cannot be reached (xcb), or the platform plugin asked for is
+// not installed.
 QtMessageHandler defaultHandler = nullptr;
 bool displayUnreachable = false;
+QByteArray missingPlugin;
+
+QByteArray quoted(const QString &message)
+{
+    const qsizetype open = message.indexOf(u'"');
+    const qsizetype close = message.indexOf(u'"', open + 1);
+    return open < 0 || close < 0 ? QByteArray()
+                                 : message.mid(open + 1, close - open - 1).toLocal8Bit();
+}
+
+[[noreturn]] void platformFailed(const QString &fatalMessage)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (missingPlugin == "wayland" && display.isEmpty())
+        noDisplay("only a Wayland display is set (WAYLAND_DISPLAY=" + wayland
+                + "), and Qt's Wayland platform plugin is not installed: install it (on Debian "
+                  "and Ubuntu, the package qt6-wayland), or set DISPLAY to an X server");
+    if (missingPlugin == "wayland" && !displayUnreachable)
+        cannotStart("Qt's Wayland platform plugin is not installed: install it (on Debian and "
+                    "Ubuntu, the package qt6-wayland), or unset QT_QPA_PLATFORM to use the X "
+                    "server at DISPLAY="
+                + display);
+    if (displayUnreachable)
+        noDisplay("cannot connect to DISPLAY=" + display);
+    if (!missingPlugin.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        cannotStart("Qt's platform plugin \"" + missingPlugin
+                + "\" is not installed: install it (on Debian and Ubuntu, the package "
+                  "qt6-qpa-plugins)");
+    if (!missingPlugin.isEmpty()) {
+        const QString availableLead = QStringLiteral("Available platform plugins are: ");
+        const qsizetype at = fatalMessage.indexOf(availableLead);
+        QByteArray available = at < 0
+                ? QByteArray()
+                : fatalMessage.mid(at + availableLead.size()).section(u'.', 0, 0).toLocal8Bit();
+        cannotStart("there is no Qt platform plugin \"" + missingPlugin
+                + "\": set QT_QPA_PLATFORM to one that is installed"
+                + (available.isEmpty() ? QByteArray() : " (" + available + ")") + ", or unset it");
+    }
+    cannotStart(
+            "the Qt platform plugin could not start: " + fatalMessage.simplified().toLocal8Bit());
+}
+
 void startupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const QByteArrayView category(context.category ? context.category : "");
     if (category == "qt.qpa.xcb" && message.startsWith(u"could not connect to display")) {
         displayUnreachable = true;
-        return; // said in the one line below
+        return; // said in the one line of platformFailed
     }
-    if (displayUnreachable && category == "qt.qpa.plugin")
-        return;
-    if (displayUnreachable && type == QtFatalMsg)
-        noDisplay(QByteArray("cannot connect to DISPLAY=" + qgetenv("DISPLAY")).constData());
+    if (category == "qt.qpa.plugin") {
+        if (message.startsWith(u"Could not find the Qt platform plugin"))
+            missingPlugin = quoted(message);
+        if (displayUnreachable || !missingPlugin.isEmpty())
+            return;
+    }
+    if (type == QtFatalMsg
+            && (displayUnreachable || !missingPlugin.isEmpty()
+                    || message.contains(u"no Qt platform plugin")))
+        platformFailed(message);
     defaultHandler(type, context, message);
 }
 
@@ -54,8 +113,11 @@ int &QuizApplication::requireDisplay(int &argc, char **argv)
     bool named = !platform.isEmpty();
     for (int i = 1; i < argc; ++i)
         named = named || std::strcmp(argv[i], "-platform") == 0;
-    const bool needsDisplay
-            = !named || platform.startsWith("xcb") || platform.startsWith("wayland");
+    bool needsDisplay = !named;
+    for (const QByteArray &choice : platform.split(';')) {
+        const QByteArray plugin = choice.split(':').front();
+        needsDisplay = needsDisplay || plugin == "xcb" || plugin.startsWith("wayland");
+    }
     if (needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY")
             && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
@@ -73,10 +135,14 @@ QuizApplication::QuizApplication(int &argc, char **argv)
 
 void installQtTranslation(QCoreApplication *application)
 {
+    // Every text on the window is Russian, so Qt's own are too, whatever the
+    // user's locale; and the window reads left to right, as a translation into
+    // a right-to-left language would otherwise turn it.
     auto *translator = new QTranslator(application);
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
