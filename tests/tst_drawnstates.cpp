@@ -127,7 +127,9 @@ bool showsSomething(const QWidget *control)
         } else if (verb == u"key" && keys.contains(argument)) {
             QTest::keyClick(QApplication::focusWidget(), keys.value(argument));
         } else if (verb == u"run") {
-            while (window.Option(1)->isVisible()) {
+            // Up to the result screen, and never past the longest run.
+            const QString finish = testdata::sharedTexts().finishCaption;
+            for (int i = 0; i < window.bank().size() && window.Command1()->text() != finish; ++i) {
                 answer(window, argument);
                 next(window);
             }
