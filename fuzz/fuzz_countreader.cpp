@@ -2,10 +2,12 @@
 // UTF-8 and as raw UTF-16. Each reading is checked against a second reader
 // written on other lines (it moves the decimal point in a string of digits
 // instead of counting places), and against properties that hold whatever the
-// grammar: the count is a whole number or an infinity, never NaN; the window
-// accepts it exactly when its whole part is 5 … 30; a plain integer below 1000
+// grammar: the count is a whole number or an infinity, never NaN; the window's
+// rule accepts it exactly when its whole part lies within the bounds of a run
+// as the tests know them (tests/data/texts.json); a plain integer below 1000
 // at the very start reads as itself.
 
+#include "tests/testdata.h"
 #include "zorvik2/countreader.h"
 
 #include <QChar>
@@ -21,6 +23,10 @@
 #include <string_view>
 
 namespace {
+
+// The fewest and the most questions of a run, from the tests' data.
+long long fewestAsked = 0;
+long long mostAsked = -1;
 
 // The whole part of a number, rounded toward minus infinity, as decimal
 // digits without leading zeros ("" for 0), or marked as far too large for a
@@ -197,10 +203,11 @@ void check(std::u16string_view text)
             fail("out of the magnitude of the second reader", text, read);
     }
 
-    // The window's rule, as the window writes it, against the whole part.
-    const bool accepted = read >= 5 && read <= 30;
-    const bool inRange = !expected.negative && !expected.huge && length >= 1 && length <= 2
-            && std::stoi(expected.digits) >= 5 && std::stoi(expected.digits) <= 30;
+    // The window's own rule against the whole part and the bounds of the data.
+    const bool accepted = countAccepted(read);
+    const long long whole = length == 0 ? 0 : length <= 15 ? std::stoll(expected.digits) : -1;
+    const bool inRange
+            = !expected.negative && !expected.huge && whole >= fewestAsked && whole <= mostAsked;
     if (accepted != inRange)
         fail(accepted ? "accepted out of range" : "refused within range", text, read);
 
@@ -217,6 +224,14 @@ void check(std::u16string_view text)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    const testdata::Zorvik2Texts texts = testdata::zorvik2Texts();
+    fewestAsked = texts.leastCount;
+    mostAsked = texts.mostCount;
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -2,21 +2,42 @@
 
 // Small helpers for driving a quiz window the way a user does, and for looking
 // at what it draws.
+//
+// A helper that checks something returns whether it held, and says why not in
+// *why where there is more to say; the test verifies that at the call
+// (QVERIFY(show(form)), QVERIFY2(helper(..., &why), qPrintable(why))), since
+// a QVERIFY inside a helper would return from the helper alone.
 
 #include "quizwindow/quizwindow.h"
 #include "quizwindow/randomgenerator.h"
+#include "testdata.h"
 
+#include <QDebug>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace quiztest {
 
-inline void show(QuizWindow &window)
+// Shows the window and waits until it is on screen.
+[[nodiscard]] inline bool show(QuizWindow &window)
 {
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+// Whether actual equals expected; if not, *why says what differs.
+template<typename T>
+[[nodiscard]] bool same(const T &actual, const T &expected, const char *what, QString *why)
+{
+    if (actual == expected)
+        return true;
+    *why = QString();
+    QDebug(why).nospace() << what << ": " << actual << ", expected " << expected;
+    return false;
 }
 
 // A mouse click in the middle of a control.
@@ -110,8 +131,32 @@ inline QStringList resultLine(const QuizWindow &window)
 
 inline QStringList resultLine(int score, int count)
 {
-    return { QStringLiteral("верных ответов"), QString::number(score), QStringLiteral("из"),
-        QString::number(count) };
+    const testdata::SharedTexts texts = testdata::sharedTexts();
+    return { texts.resultWords, QString::number(score), texts.outOf, QString::number(count) };
+}
+
+// The end of every run: the result screen shows score out of askCount with
+// the answers gone and Command1 relabelled, the program still running; the
+// next click of Command1 ends it. ended spies on the window from its start.
+[[nodiscard]] inline bool showsTheResultThenEnds(
+        QuizWindow &window, QSignalSpy &ended, int score, int askCount, QString *why)
+{
+    if (!same(resultLine(window), resultLine(score, askCount), "the result line", why))
+        return false;
+    for (int k = 1; k <= window.optionCount(); ++k) {
+        if (window.Option(k)->isVisible()) {
+            *why = window.Option(k)->objectName() + QStringLiteral(" is still shown");
+            return false;
+        }
+    }
+    if (!same(window.Command1()->text(), testdata::sharedTexts().finishCaption, "Command1", why)
+            || !same(window.isVisible(), true, "the window is shown", why)
+            || !same(ended.count(), qsizetype(0), "ends before the last click", why))
+        return false;
+
+    next(window);
+    return same(ended.count(), qsizetype(1), "ends on the last click", why)
+            && same(window.isVisible(), false, "the window is shown after the end", why);
 }
 
 // The smallest rectangle of area that holds every pixel of image differing
@@ -136,6 +181,20 @@ inline QRect inkRect(const QImage &image, const QRect &area)
         }
     }
     return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Where a printed line's texts stand, in the window's pixels: from the first
+// text's place to the last text's right edge, which is where its advance ends
+// or, for a glyph that reaches past its advance, where its ink ends.
+inline QRect printedTextBox(const PrintedLine *line)
+{
+    const QFontMetrics metrics(line->font());
+    const PrintedLine::Segment &last = line->segments().back();
+    const int right = last.x
+            + std::max(metrics.horizontalAdvance(last.text),
+                    metrics.boundingRect(last.text).right() + 1);
+    const int left = line->segments().front().x;
+    return QRect(line->x() + left, line->y(), right - left, line->height());
 }
 
 // What a widget shows now (the tests run at one image pixel to a widget pixel).

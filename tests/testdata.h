@@ -1,8 +1,8 @@
 #pragma once
 
-// The windows and banks as the tests know them: tests/data/*.json, typed
-// independently of the tables the programs are built from, and read by the
-// end-to-end tests too.
+// The windows, banks and texts as the tests know them: tests/data/*.json,
+// typed independently of the tables the programs are built from, and read by
+// the end-to-end tests too.
 
 #include <QFile>
 #include <QJsonArray>
@@ -19,6 +19,16 @@ inline QJsonObject load(const char *file)
     if (!f.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(f.fileName()));
     return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+// One entry of a file's section; a name the file does not hold ends the test
+// at once, so that a misspelt name never passes as an empty text.
+inline QJsonValue entry(const char *file, const QString &section, const QString &name)
+{
+    const QJsonValue value = load(file).value(section).toObject().value(name);
+    if (value.isUndefined())
+        qFatal("%s holds no %s in %s", file, qPrintable(name), qPrintable(section));
+    return value;
 }
 
 struct Control {
@@ -50,6 +60,58 @@ inline Window window(const QString &program)
                 c.value(u"shown").toBool(), c.value(u"tabIndex").toInt() });
     }
     return result;
+}
+
+// The design-time text of a control.
+inline QString designText(const QString &program, const QString &control)
+{
+    for (const Control &row : window(program).controls) {
+        if (row.name == control)
+            return row.text;
+    }
+    qFatal("windows.json holds no %s in %s", qPrintable(control), qPrintable(program));
+}
+
+// The texts that the question and result display puts on every window.
+struct SharedTexts {
+    QString showResultCaption; // Command1 on the last question of a run
+    QString finishCaption; // Command1 on the result screen
+    QString resultWords; // Label1 on the result screen
+    QString outOf; // Label3 on the result screen
+};
+
+inline SharedTexts sharedTexts()
+{
+    const auto text = [](const char *name) {
+        return entry("texts.json", QStringLiteral("shared"), QLatin1StringView(name)).toString();
+    };
+    return { text("showResultCaption"), text("finishCaption"), text("resultWords"), text("outOf") };
+}
+
+// The questions in one run of zorvik or zorvik1.
+inline int askCount(const QString &program)
+{
+    return entry("texts.json", program, QStringLiteral("askCount")).toInt();
+}
+
+// What zorvik2 shows and takes as it runs.
+struct Zorvik2Texts {
+    int leastCount, mostCount; // the counts a run can have
+    QString prompt; // Label1 while the program waits for the count
+    QString refused; // said when a count is refused
+    QString startCaption; // Command1 while the program waits for the count
+    QString nextCaption; // Command1 during the run
+    QString reviewTitle; // the window's title in the review
+};
+
+inline Zorvik2Texts zorvik2Texts()
+{
+    const auto value = [](const char *name) {
+        return entry("texts.json", QStringLiteral("zorvik2"), QLatin1StringView(name));
+    };
+    return { value("leastCount").toInt(), value("mostCount").toInt(), value("prompt").toString(),
+        value("refused").toString(), value("startCaption").toString(),
+        value("nextCaption").toString(), value("reviewTitle").toString() };
 }
 
 struct Question {

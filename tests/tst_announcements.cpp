@@ -9,8 +9,7 @@ using namespace quiztest;
 
 namespace {
 
-const QString prompt = QStringLiteral(
-        "Введите количество вопросов, на которые хотите ответить (число от 5 до 30)");
+const QString prompt = testdata::zorvik2Texts().prompt;
 
 // What assistive technology is told of question n of a bank: its text, then
 // its answers with their numbers.

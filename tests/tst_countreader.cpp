@@ -1,3 +1,4 @@
+#include "testdata.h"
 #include "zorvik2/countreader.h"
 
 #include <QLocale>
@@ -11,13 +12,6 @@
 namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
-
-// The rule that the window applies to the count it reads. Written so that a
-// NaN, which compares false both ways, would be refused.
-bool windowAccepts(double count)
-{
-    return count >= 5 && count <= 30;
-}
 
 QString repeated(QChar c, qsizetype n)
 {
@@ -36,6 +30,8 @@ private slots:
     void ignoresTheUsersLocale();
     void readsLongTexts_data();
     void readsLongTexts();
+    void acceptsTheCountsOfARun_data();
+    void acceptsTheCountsOfARun();
 };
 
 void TestCountReader::readsTheLeadingNumber_data()
@@ -145,7 +141,7 @@ void TestCountReader::readsTheLeadingNumber()
     QVERIFY2(!std::isnan(read), "a count is never NaN");
     QVERIFY2(std::isinf(read) || read == std::floor(read), "a count is a whole number");
     QCOMPARE(read, count);
-    QCOMPARE(windowAccepts(read), accepted);
+    QCOMPARE(countAccepted(read), accepted);
 }
 
 void TestCountReader::ignoresTheUsersLocale()
@@ -201,6 +197,34 @@ void TestCountReader::readsLongTexts()
     QFETCH(double, count);
 
     QCOMPARE(readCount(text), count);
+}
+
+void TestCountReader::acceptsTheCountsOfARun_data()
+{
+    // The bounds as the tests know them, not as the program states them.
+    const testdata::Zorvik2Texts texts = testdata::zorvik2Texts();
+    const double least = texts.leastCount;
+    const double most = texts.mostCount;
+    QTest::addColumn<double>("count");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("the fewest questions") << least << true;
+    QTest::newRow("one fewer") << least - 1 << false;
+    QTest::newRow("the most questions") << most << true;
+    QTest::newRow("one more") << most + 1 << false;
+    QTest::newRow("between the two") << std::floor((least + most) / 2) << true;
+    QTest::newRow("minus the fewest") << -least << false;
+    QTest::newRow("infinity") << infinity << false;
+    QTest::newRow("minus infinity") << -infinity << false;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << false;
+}
+
+void TestCountReader::acceptsTheCountsOfARun()
+{
+    QFETCH(double, count);
+    QFETCH(bool, accepted);
+
+    QCOMPARE(countAccepted(count), accepted);
 }
 
 QTEST_MAIN(TestCountReader)

@@ -85,7 +85,7 @@ void TestQuizWindow::designMatchesTheWindowTables()
     QFETCH(Program, program);
     const testdata::Window expected = testdata::window(nameOf(program));
     auto window = designTime(program);
-    show(*window);
+    QVERIFY(show(*window));
 
     QCOMPARE(window->windowTitle(), expected.caption);
     QCOMPARE(window->size(), QSize(expected.width / 15, expected.height / 15));
@@ -116,7 +116,7 @@ void TestQuizWindow::focusStartsOnTheMainButton()
 {
     QFETCH(Program, program);
     auto window = start(program);
-    show(*window);
+    QVERIFY(show(*window));
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
     QCOMPARE(QApplication::focusWidget(), window->Command1());
@@ -138,7 +138,7 @@ void TestQuizWindow::commandButtonClicks()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     auto window = designTime(Program::Zorvik);
-    show(*window);
+    QVERIFY(show(*window));
     QSignalSpy clicked(window->Command1(), &QAbstractButton::clicked);
 
     window->Command1()->setFocus();
@@ -175,7 +175,7 @@ void TestQuizWindow::optionSelectedByEveryRouteIsOneClick()
     QFETCH(int, from);
     QFETCH(int, selected);
     zorvik::Form1 form;
-    show(form);
+    QVERIFY(show(form));
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QSignalSpy clicked(form.Option(selected), &OptionButton::selected);
     if (from)
@@ -219,7 +219,7 @@ void TestQuizWindow::optionSelectedByEveryRouteIsOneClick()
 void TestQuizWindow::optionButtonsFormOneGroup()
 {
     auto window = designTime(Program::Zorvik);
-    show(*window);
+    QVERIFY(show(*window));
     QSignalSpy clicked2(window->Option(2), &OptionButton::selected);
     QSignalSpy clicked4(window->Option(4), &OptionButton::selected);
 
@@ -248,7 +248,7 @@ void TestQuizWindow::optionSelectedAnywhereInItsBox()
 {
     QFETCH(QPoint, place);
     auto window = start(Program::Zorvik);
-    show(*window);
+    QVERIFY(show(*window));
     QSignalSpy clicked(window->Option(3), &OptionButton::selected);
 
     QTest::mouseClick(window->Option(3), Qt::LeftButton, Qt::NoModifier, place);
@@ -260,7 +260,7 @@ void TestQuizWindow::optionSelectedAnywhereInItsBox()
 void TestQuizWindow::clearValueDeselectsSilently()
 {
     auto window = designTime(Program::Zorvik1);
-    show(*window);
+    QVERIFY(show(*window));
     click(window->Option(1));
     QSignalSpy clicked(window->Option(1), &OptionButton::selected);
     QSignalSpy toggled(window->Option(1), &QAbstractButton::toggled);
@@ -283,7 +283,7 @@ void TestQuizWindow::tabEntersANewQuestionAtItsFirstAnswer()
     // The fourth answer picked by keys, then the next question: Tab from the
     // main button comes to its first answer, not to where the pick was.
     zorvik1::Form1 form(RandomGenerator::fromSeed(4));
-    show(form);
+    QVERIFY(show(form));
     QVERIFY(QTest::qWaitForWindowActive(&form));
     for (int round = 0; round < 2; ++round) {
         QCOMPARE(QApplication::focusWidget(), form.Command1());
@@ -335,7 +335,7 @@ void TestQuizWindow::tabSkipsHiddenControls()
     // In zorvik2's design only Command1 and Text1 are shown and take the focus;
     // moving an option button to the front must change which one Tab reaches.
     auto window = designTime(Program::Zorvik2);
-    show(*window);
+    QVERIFY(show(*window));
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(QApplication::focusWidget(), window->Command1());
 
@@ -361,7 +361,7 @@ void TestQuizWindow::hiddenControlKeepsNoFocusInAnInactiveWindow()
     zorvik2::Form1 form(drawing({ 1, 2, 3, 4, 5 }, 30));
     QSignalSpy ended(&form, &QuizWindow::ended);
     QWidget other;
-    show(form);
+    QVERIFY(show(form));
     QVERIFY(QTest::qWaitForWindowActive(&form));
     click(form.Text1());
     QTest::keyClicks(form.Text1(), QStringLiteral("5"));
@@ -381,7 +381,7 @@ void TestQuizWindow::hiddenControlKeepsNoFocusInAnInactiveWindow()
     QCOMPARE(form.Text1()->text(), QStringLiteral("5"));
     for (int s = 1; s <= 5; ++s)
         QTest::keyClick(form.windowHandle(), Qt::Key_Return);
-    QCOMPARE(form.Label(1)->text(), QStringLiteral("верных ответов"));
+    QCOMPARE(form.Label(1)->text(), testdata::sharedTexts().resultWords);
     QVERIFY(form.Command2()->isVisible());
 
     // The review from the keyboard: it hides Command2, and the next Return
@@ -399,7 +399,7 @@ void TestQuizWindow::hiddenControlKeepsNoFocusInAnInactiveWindow()
 void TestQuizWindow::controlsAreExposedToAssistiveTechnology()
 {
     auto window = start(Program::Zorvik);
-    show(*window);
+    QVERIFY(show(*window));
 
     const auto nameOf = [](QObject *object) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
@@ -424,7 +424,7 @@ void TestQuizWindow::controlsAreExposedToAssistiveTechnology()
 void TestQuizWindow::optionDrawsItsText()
 {
     auto window = start(Program::Zorvik);
-    show(*window);
+    QVERIFY(show(*window));
     for (int k = 1; k <= 5; ++k) {
         OptionButton *option = window->Option(k);
         const QImage image = drawn(option);

@@ -221,8 +221,8 @@ void TestRandomGenerator::differentClockReadingsAskDifferently()
     const quint64 reading = 1'718'000'000'123'456'789ULL;
     zorvik1::Form1 first(RandomGenerator::fromSeed(reading));
     zorvik1::Form1 second(RandomGenerator::fromSeed(reading + 1));
-    quiztest::show(first);
-    quiztest::show(second);
+    QVERIFY(quiztest::show(first));
+    QVERIFY(quiztest::show(second));
     QVERIFY(questionsOfARun(first) != questionsOfARun(second));
 
     RandomGenerator one;

@@ -1,5 +1,6 @@
 #include "programs.h"
 #include "quiztest.h"
+#include "testdata.h"
 
 #include <QFontDatabase>
 
@@ -130,17 +131,17 @@ void TestTextFit::everyTextFitsItsBox()
     DesktopFont desktop(font);
 
     auto window = start(program);
-    show(*window);
+    QVERIFY(show(*window));
     QVERIFY2(window->font().pointSizeF() >= 7,
             qPrintable(
                     QStringLiteral("the window's font is %1 pt").arg(window->font().pointSizeF())));
     const QuestionBank &bank = bankOf(program);
     QString why;
 
-    QStringList questions { QStringLiteral("верных ответов") };
+    const testdata::SharedTexts shared = testdata::sharedTexts();
+    QStringList questions { shared.resultWords };
     if (program == Program::Zorvik2)
-        questions << QStringLiteral(
-                "Введите количество вопросов, на которые хотите ответить (число от 5 до 30)");
+        questions << testdata::zorvik2Texts().prompt;
     for (qint16 n = 1; n <= bank.size(); ++n)
         questions << bank.Questions(n);
     for (const QString &text : questions)
@@ -153,14 +154,19 @@ void TestTextFit::everyTextFitsItsBox()
         QVERIFY2(labelShows(window->Label(2), QString::number(number), &why), qPrintable(why));
         QVERIFY2(labelShows(window->Label(4), QString::number(number), &why), qPrintable(why));
     }
-    QVERIFY2(labelShows(window->Label(3), QStringLiteral("из"), &why), qPrintable(why));
+    QVERIFY2(labelShows(window->Label(3), shared.outOf, &why), qPrintable(why));
     QVERIFY2(labelShows(window->Label(5), window->Label(5)->text(), &why), qPrintable(why));
-    for (const char *caption : { "Следующий вопрос", "следующий вопрос", "вывести результат",
-                 "закончить", "начать тестирование" })
-        QVERIFY2(
-                buttonShows(window->Command1(), QString::fromUtf8(caption), &why), qPrintable(why));
+    QStringList captions { testdata::designText(nameOf(program), QStringLiteral("Command1")),
+        shared.showResultCaption, shared.finishCaption };
+    if (program == Program::Zorvik2) {
+        const testdata::Zorvik2Texts texts = testdata::zorvik2Texts();
+        captions << texts.nextCaption << texts.startCaption;
+    }
+    for (const QString &caption : captions)
+        QVERIFY2(buttonShows(window->Command1(), caption, &why), qPrintable(why));
     if (window->Command2())
-        QVERIFY2(buttonShows(window->Command2(), QStringLiteral("Сделать анализ ошибок"), &why),
+        QVERIFY2(buttonShows(window->Command2(),
+                         testdata::designText(nameOf(program), QStringLiteral("Command2")), &why),
                 qPrintable(why));
     if (QLineEdit *text = window->Text1()) {
         text->setText(QStringLiteral("30"));
@@ -172,7 +178,7 @@ void TestTextFit::everyTextFitsItsBox()
 
     // The longest review: a run of thirty, every answer wrong.
     zorvik2::Form1 form(RandomGenerator::fromSeed(3));
-    show(form);
+    QVERIFY(show(form));
     click(form.Text1());
     QTest::keyClicks(form.Text1(), QStringLiteral("30"));
     for (int s = 0; s <= 30; ++s)
@@ -189,8 +195,8 @@ void TestTextFit::everyTextFitsItsBox()
         QVERIFY2(metrics.height() <= line->height(),
                 qPrintable(line->text() + QStringLiteral(": its line is too low for the font")));
         const QRect ink = inkRect(image, QRect(0, line->y(), form.width(), line->height()));
-        const int right = line->segments().back().x
-                + metrics.horizontalAdvance(line->segments().back().text);
+        const QRect box = printedTextBox(line);
+        const int right = box.x() + box.width(); // where the last text ends
         QVERIFY2(!ink.isEmpty() && ink.right() >= right - 3,
                 qPrintable(line->text() + QStringLiteral(": not drawn to its end")));
         QVERIFY2(right <= form.width() - 4,

@@ -1,10 +1,20 @@
 #include "quiztest.h"
+#include "testdata.h"
 #include "zorvik/form1.h"
 #include "zorvik/questionbank.h"
 
 #include <QSignalSpy>
 
 using namespace quiztest;
+
+namespace {
+
+const testdata::SharedTexts shared = testdata::sharedTexts();
+const QString nextCaption
+        = testdata::designText(QStringLiteral("zorvik"), QStringLiteral("Command1"));
+const int askCount = testdata::askCount(QStringLiteral("zorvik"));
+
+} // namespace
 
 class TestZorvik : public QObject
 {
@@ -21,17 +31,16 @@ private slots:
 void TestZorvik::startsOnTheFirstQuestion()
 {
     zorvik::Form1 form;
-    show(form);
+    QVERIFY(show(form));
 
-    QCOMPARE(form.windowTitle(), QStringLiteral("Тестирование знаний"));
-    QCOMPARE(form.Label(1)->text(), QStringLiteral("Искусство составления букетов"));
-    QCOMPARE(optionTexts(form),
-            (QStringList { QStringLiteral("икебана"), QStringLiteral("сумо"),
-                    QStringLiteral("суши"), QStringLiteral("бонсаи"), QStringLiteral("судоку") }));
+    const testdata::Question first = testdata::bank(QStringLiteral("zorvik")).front();
+    QCOMPARE(form.windowTitle(), testdata::window(QStringLiteral("zorvik")).caption);
+    QCOMPARE(form.Label(1)->text(), first.text);
+    QCOMPARE(optionTexts(form), first.answers);
     QCOMPARE(selectedOption(form), 0);
     for (int i = 2; i <= 4; ++i)
         QVERIFY(form.Label(i)->text().isEmpty());
-    QCOMPARE(form.Command1()->text(), QStringLiteral("Следующий вопрос"));
+    QCOMPARE(form.Command1()->text(), nextCaption);
     QCOMPARE(form.Label(5)->text(), QStringLiteral("Проверь себя!"));
     QCOMPARE(form.score(), 0);
     QCOMPARE(form.current(), 1);
@@ -60,46 +69,37 @@ void TestZorvik::scoresARun()
 
     zorvik::Form1 form;
     QSignalSpy ended(&form, &QuizWindow::ended);
-    show(form);
+    QVERIFY(show(form));
 
-    for (int s = 1; s <= 10; ++s) {
+    for (int s = 1; s <= askCount; ++s) {
         answer(form, picksAt(plan, s));
         next(form);
     }
-    QCOMPARE(resultLine(form), resultLine(score, 10));
-    for (int k = 1; k <= 5; ++k)
-        QVERIFY(!form.Option(k)->isVisible());
-    QCOMPARE(form.Command1()->text(), QStringLiteral("закончить"));
-    QVERIFY(form.isVisible());
-    QCOMPARE(ended.count(), 0);
-
-    next(form); // the eleventh click
-    QCOMPARE(ended.count(), 1);
-    QVERIFY(!form.isVisible());
+    QString why; // the eleventh click ends the program
+    QVERIFY2(showsTheResultThenEnds(form, ended, score, askCount, &why), qPrintable(why));
 }
 
 void TestZorvik::captionsFollowTheRun()
 {
     zorvik::Form1 form;
-    show(form);
+    QVERIFY(show(form));
     const QuestionBank &bank = zorvik::questionBank;
 
-    for (qint16 n = 1; n <= 10; ++n) {
+    for (qint16 n = 1; n <= askCount; ++n) {
         QCOMPARE(form.current(), n);
         QCOMPARE(form.Label(1)->text(), bank.Questions(n));
         QCOMPARE(optionTexts(form), answersOf(bank, n));
-        QCOMPARE(form.Command1()->text(),
-                n < 10 ? QStringLiteral("Следующий вопрос") : QStringLiteral("вывести результат"));
+        QCOMPARE(form.Command1()->text(), n < askCount ? nextCaption : shared.showResultCaption);
         next(form);
     }
-    QCOMPARE(form.current(), 11);
-    QCOMPARE(form.Command1()->text(), QStringLiteral("закончить"));
+    QCOMPARE(form.current(), askCount + 1);
+    QCOMPARE(form.Command1()->text(), shared.finishCaption);
 }
 
 void TestZorvik::pickCarriesOverUnselected()
 {
     zorvik::Form1 form;
-    show(form);
+    QVERIFY(show(form));
 
     pick(form, 3);
     QCOMPARE(selectedOption(form), 3);

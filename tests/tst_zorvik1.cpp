@@ -1,4 +1,5 @@
 #include "quiztest.h"
+#include "testdata.h"
 #include "zorvik1/form1.h"
 #include "zorvik1/questionbank.h"
 
@@ -13,6 +14,10 @@ using Numbers = QList<int>;
 namespace {
 
 const QuestionBank &bank = zorvik1::questionBank;
+const testdata::SharedTexts shared = testdata::sharedTexts();
+const QString nextCaption
+        = testdata::designText(QStringLiteral("zorvik1"), QStringLiteral("Command1"));
+const int askCount = testdata::askCount(QStringLiteral("zorvik1"));
 
 Numbers askedFlags(const zorvik1::Form1 &form)
 {
@@ -56,7 +61,7 @@ void TestZorvik1::startsOnTheDrawnQuestion()
     const auto question = qint16(number);
 
     zorvik1::Form1 form(RandomGenerator::fromSource([r]() { return r; }));
-    show(form);
+    QVERIFY(show(form));
 
     QCOMPARE(form.current(), question);
     QCOMPARE(form.Label(1)->text(), bank.Questions(question));
@@ -66,7 +71,7 @@ void TestZorvik1::startsOnTheDrawnQuestion()
         QVERIFY(form.Option(k)->isVisible());
     for (int i = 2; i <= 4; ++i)
         QVERIFY(form.Label(i)->text().isEmpty());
-    QCOMPARE(form.Command1()->text(), QStringLiteral("Следующий вопрос"));
+    QCOMPARE(form.Command1()->text(), nextCaption);
     QCOMPARE(form.score(), 0);
     QCOMPARE(form.step(), 1);
     QCOMPARE(form.chosen(), 0);
@@ -95,11 +100,11 @@ void TestZorvik1::runsFifteenDifferentQuestions()
 
     zorvik1::Form1 form(RandomGenerator::fromSeed(seed));
     QSignalSpy ended(&form, &QuizWindow::ended);
-    show(form);
+    QVERIFY(show(form));
 
     QList<qint16> seen;
     Numbers flagsAtTheLastQuestion;
-    for (int step = 1; step <= 15; ++step) {
+    for (int step = 1; step <= askCount; ++step) {
         const qint16 n = form.current();
         QVERIFY(n >= 1 && n <= 22);
         QVERIFY2(!seen.contains(n), qPrintable(QStringLiteral("question %1 asked twice").arg(n)));
@@ -112,30 +117,20 @@ void TestZorvik1::runsFifteenDifferentQuestions()
         QCOMPARE(form.Label(1)->text(), bank.Questions(n));
         QCOMPARE(optionTexts(form), answersOf(bank, n));
         QCOMPARE(selectedOption(form), 0);
-        QCOMPARE(form.Command1()->text(),
-                step < 15 ? QStringLiteral("Следующий вопрос")
-                          : QStringLiteral("вывести результат"));
+        QCOMPARE(form.Command1()->text(), step < askCount ? nextCaption : shared.showResultCaption);
 
         answer(form, picksAt(plan, step));
         flagsAtTheLastQuestion = askedFlags(form);
         next(form);
     }
 
-    QCOMPARE(form.step(), 16);
+    QCOMPARE(form.step(), askCount + 1);
     QCOMPARE(form.score(), score);
     QCOMPARE(askedFlags(form), flagsAtTheLastQuestion); // the fifteenth click draws nothing
-    QCOMPARE(form.asked().countSet(), 15);
-    QCOMPARE(askedFlags(form).count(0), 7);
-    QCOMPARE(resultLine(form), resultLine(score, 15));
-    for (int k = 1; k <= 4; ++k)
-        QVERIFY(!form.Option(k)->isVisible());
-    QCOMPARE(form.Command1()->text(), QStringLiteral("закончить"));
-    QVERIFY(form.isVisible());
-    QCOMPARE(ended.count(), 0);
-
-    next(form); // the sixteenth click
-    QCOMPARE(ended.count(), 1);
-    QVERIFY(!form.isVisible());
+    QCOMPARE(form.asked().countSet(), askCount);
+    QCOMPARE(askedFlags(form).count(0), 22 - askCount);
+    QString why; // the sixteenth click ends the program
+    QVERIFY2(showsTheResultThenEnds(form, ended, score, askCount, &why), qPrintable(why));
 }
 
 void TestZorvik1::relabelsOnlyTheFifteenthQuestion_data()
@@ -165,20 +160,18 @@ void TestZorvik1::relabelsOnlyTheFifteenthQuestion()
     auto taken = std::make_shared<int>(0);
     zorvik1::Form1 form(drawing(drawn, 22, taken));
     QSignalSpy ended(&form, &QuizWindow::ended);
-    show(form);
+    QVERIFY(show(form));
 
-    for (int step = 1; step <= 15; ++step) {
+    for (int step = 1; step <= askCount; ++step) {
         QCOMPARE(form.current(), shown[step - 1]);
-        QCOMPARE(form.Command1()->text(),
-                step < 15 ? QStringLiteral("Следующий вопрос")
-                          : QStringLiteral("вывести результат"));
-        if (step < 15)
+        QCOMPARE(form.Command1()->text(), step < askCount ? nextCaption : shared.showResultCaption);
+        if (step < askCount)
             next(form);
     }
     QCOMPARE(*taken, drawn.size());
 
     next(form);
-    QCOMPARE(form.Command1()->text(), QStringLiteral("закончить"));
+    QCOMPARE(form.Command1()->text(), shared.finishCaption);
     next(form);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(*taken, drawn.size()); // neither the result nor the end draws a question
@@ -210,7 +203,7 @@ void TestZorvik1::scoresThePickByItsNumber()
     QFETCH(int, score);
 
     zorvik1::Form1 form(drawing({ question }, 22));
-    show(form);
+    QVERIFY(show(form));
     QCOMPARE(form.current(), question);
 
     for (int k : picks)

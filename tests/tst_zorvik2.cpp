@@ -1,5 +1,6 @@
 #include "quiztest.h"
 #include "quizwindow/printedline.h"
+#include "testdata.h"
 #include "zorvik2/form1.h"
 #include "zorvik2/questionbank.h"
 
@@ -15,15 +16,13 @@ using namespace quiztest;
 namespace {
 
 const QuestionBank &bank = zorvik2::questionBank;
-
-const QString prompt = QStringLiteral(
-        "Введите количество вопросов, на которые хотите ответить (число от 5 до 30)");
-const QString reviewTitle
-        = QStringLiteral("Вопросы, на которые вы ответили неправильно, с правильными ответами");
+const testdata::Zorvik2Texts texts = testdata::zorvik2Texts();
+const testdata::SharedTexts shared = testdata::sharedTexts();
 
 // Types text into the count box key by key; letters beyond ASCII come as the
 // text of a key the keyboard has no code for, as an input method gives them.
-void typeCount(zorvik2::Form1 &form, const QString &text)
+// Returns whether the box shows what was typed.
+[[nodiscard]] bool typeCount(zorvik2::Form1 &form, const QString &text)
 {
     for (const QChar c : text) {
         if (c.unicode() < 0x80)
@@ -32,13 +31,15 @@ void typeCount(zorvik2::Form1 &form, const QString &text)
             QTest::sendKeyEvent(
                     QTest::Click, form.Text1(), Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
-    QCOMPARE(form.Text1()->text(), text);
+    return form.Text1()->text() == text;
 }
 
-void enterCount(zorvik2::Form1 &form, const QString &text)
+[[nodiscard]] bool enterCount(zorvik2::Form1 &form, const QString &text)
 {
-    typeCount(form, text);
+    if (!typeCount(form, text))
+        return false;
     next(form);
+    return true;
 }
 
 int rightAnswer(qint16 n)
@@ -56,49 +57,42 @@ void answerRun(zorvik2::Form1 &form, int askCount, const QString &picks)
     }
 }
 
-// Where a printed line draws its texts, in the window's pixels: the question
-// from the column's place on, the answer at the end.
-QRect textBox(const PrintedLine *line)
-{
-    const QFontMetrics metrics(line->font());
-    const PrintedLine::Segment &last = line->segments().back();
-    const int right = last.x
-            + std::max(metrics.horizontalAdvance(last.text),
-                    metrics.boundingRect(last.text).right() + 1);
-    const int left = line->segments().front().x;
-    return QRect(line->x() + left, line->y(), right - left, line->height());
-}
-
 // The printed lines as the window draws them: each one's ink stands inside its
 // box, starts where column 40 of its font stands, is covered by no control,
 // and ends inside the window, above the buttons.
-void checkPrintedLinesAreDrawn(zorvik2::Form1 &form)
+[[nodiscard]] bool printedLinesAreDrawn(zorvik2::Form1 &form, QString *why)
 {
+    why->clear();
     const QImage image = drawn(&form);
     const int buttonTop = std::min(form.Command1()->y(), form.Command2()->y());
     for (const PrintedLine *line : form.printedLines()) {
-        const QRect box = textBox(line);
+        const QRect box = printedTextBox(line);
         const QString what = line->text();
         const QRect ink = inkRect(image, QRect(0, line->y(), form.width(), line->height()));
-        QVERIFY2(!ink.isEmpty(), qPrintable(what + QStringLiteral(": nothing drawn")));
         const int column40 = 40 * QFontMetrics(line->font()).horizontalAdvance(u' ');
-        QVERIFY2(std::abs(ink.left() - column40) <= 2,
-                qPrintable(QStringLiteral("%1: starts at %2, column 40 at %3")
-                                   .arg(what)
-                                   .arg(ink.left())
-                                   .arg(column40)));
-        QVERIFY2(box.adjusted(-1, -1, 1, 1).contains(ink), qPrintable(what));
-        QVERIFY2(std::abs(ink.right() - box.right()) <= 2,
-                qPrintable(what + QStringLiteral(": the end is not drawn")));
-        QVERIFY2(box.right() < form.width() - 4, qPrintable(what + QStringLiteral(": too wide")));
-        QVERIFY2(box.bottom() < buttonTop,
-                qPrintable(what + QStringLiteral(": reaches the buttons")));
+        if (ink.isEmpty())
+            *why = what + QStringLiteral(": nothing drawn");
+        else if (std::abs(ink.left() - column40) > 2)
+            *why = QStringLiteral("%1: starts at %2, column 40 at %3")
+                           .arg(what)
+                           .arg(ink.left())
+                           .arg(column40);
+        else if (!box.adjusted(-1, -1, 1, 1).contains(ink))
+            *why = what + QStringLiteral(": drawn outside its box");
+        else if (std::abs(ink.right() - box.right()) > 2)
+            *why = what + QStringLiteral(": the end is not drawn");
+        else if (box.right() >= form.width() - 4)
+            *why = what + QStringLiteral(": too wide");
+        else if (box.bottom() >= buttonTop)
+            *why = what + QStringLiteral(": reaches the buttons");
         for (QWidget *control : form.controls()) {
-            if (control->isVisible())
-                QVERIFY2(!control->geometry().intersects(box),
-                        qPrintable(what + QStringLiteral(": behind ") + control->objectName()));
+            if (why->isEmpty() && control->isVisible() && control->geometry().intersects(box))
+                *why = what + QStringLiteral(": behind ") + control->objectName();
         }
+        if (!why->isEmpty())
+            return false;
     }
+    return true;
 }
 
 QStringList controlNames(const std::vector<QWidget *> &widgets)
@@ -143,12 +137,12 @@ private slots:
 void TestZorvik2::startsAskingForTheCount()
 {
     zorvik2::Form1 form(RandomGenerator::fromSeed(1));
-    show(form);
+    QVERIFY(show(form));
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
-    QCOMPARE(form.windowTitle(), QStringLiteral("Тестирование"));
-    QCOMPARE(form.Label(1)->text(), prompt);
-    QCOMPARE(form.Command1()->text(), QStringLiteral("начать тестирование"));
+    QCOMPARE(form.windowTitle(), testdata::window(QStringLiteral("zorvik2")).caption);
+    QCOMPARE(form.Label(1)->text(), texts.prompt);
+    QCOMPARE(form.Command1()->text(), texts.startCaption);
     QVERIFY(form.Text1()->isVisible());
     QVERIFY(form.Text1()->text().isEmpty());
     for (int k = 1; k <= 4; ++k)
@@ -189,13 +183,13 @@ void TestZorvik2::refusedCountOnlyEmptiesTheBox()
     QFETCH(QString, count);
 
     zorvik2::Form1 form(RandomGenerator::fromSeed(2));
-    show(form);
-    enterCount(form, count);
+    QVERIFY(show(form));
+    QVERIFY(enterCount(form, count));
 
     QVERIFY(form.Text1()->isVisible());
     QVERIFY(form.Text1()->text().isEmpty());
-    QCOMPARE(form.Label(1)->text(), prompt);
-    QCOMPARE(form.Command1()->text(), QStringLiteral("начать тестирование"));
+    QCOMPARE(form.Label(1)->text(), texts.prompt);
+    QCOMPARE(form.Command1()->text(), texts.startCaption);
     QCOMPARE(form.step(), 0);
     QCOMPARE(form.asked().countSet(), 0);
     for (int k = 1; k <= 4; ++k)
@@ -204,7 +198,7 @@ void TestZorvik2::refusedCountOnlyEmptiesTheBox()
         QVERIFY(form.Label(i)->text().isEmpty());
 
     // The user types again: the refusal left nothing behind.
-    enterCount(form, QStringLiteral("5"));
+    QVERIFY(enterCount(form, QStringLiteral("5")));
     QCOMPARE(form.step(), 1);
     QVERIFY(!form.Text1()->isVisible());
 }
@@ -212,8 +206,8 @@ void TestZorvik2::refusedCountOnlyEmptiesTheBox()
 void TestZorvik2::firstAcceptedCountShowsAQuestion()
 {
     zorvik2::Form1 form(drawing({ 17 }, 30));
-    show(form);
-    enterCount(form, QStringLiteral("5"));
+    QVERIFY(show(form));
+    QVERIFY(enterCount(form, QStringLiteral("5")));
 
     QCOMPARE(form.step(), 1);
     QCOMPARE(form.current(), 17);
@@ -229,7 +223,7 @@ void TestZorvik2::firstAcceptedCountShowsAQuestion()
     QCOMPARE(selectedOption(form), 0);
     QVERIFY(!form.Text1()->isVisible());
     QCOMPARE(form.Text1()->text(), QStringLiteral("5")); // kept, and read again on every click
-    QCOMPARE(form.Command1()->text(), QStringLiteral("следующий вопрос"));
+    QCOMPARE(form.Command1()->text(), texts.nextCaption);
     QVERIFY(!form.Command2()->isVisible());
 }
 
@@ -263,9 +257,9 @@ void TestZorvik2::runsTheChosenCount()
 
     zorvik2::Form1 form(RandomGenerator::fromSeed(seed));
     QSignalSpy ended(&form, &QuizWindow::ended);
-    show(form);
-    typeCount(form, count);
-    QCOMPARE(form.Command1()->text(), QStringLiteral("начать тестирование"));
+    QVERIFY(show(form));
+    QVERIFY(typeCount(form, count));
+    QCOMPARE(form.Command1()->text(), texts.startCaption);
     next(form);
     QCOMPARE(form.askCount(), double(askCount));
 
@@ -283,8 +277,7 @@ void TestZorvik2::runsTheChosenCount()
         QCOMPARE(selectedOption(form), 0);
         QCOMPARE(form.chosen(), 0);
         QCOMPARE(form.Command1()->text(),
-                s < askCount ? QStringLiteral("следующий вопрос")
-                             : QStringLiteral("вывести результат"));
+                s < askCount ? texts.nextCaption : shared.showResultCaption);
         QCOMPARE(form.score() + form.wrong().countSet(), s - 1);
 
         answer(form, picksAt(plan, s));
@@ -295,28 +288,20 @@ void TestZorvik2::runsTheChosenCount()
 
     QCOMPARE(form.step(), askCount + 1);
     QCOMPARE(seen.size(), askCount);
-    QCOMPARE(resultLine(form), resultLine(score, askCount));
     QCOMPARE(form.score() + form.wrong().countSet(), askCount);
-    QCOMPARE(form.Command1()->text(), QStringLiteral("закончить"));
-    for (int k = 1; k <= 4; ++k)
-        QVERIFY(!form.Option(k)->isVisible());
     const bool allRight = score == askCount;
     QCOMPARE(form.Command2()->isVisible(), !allRight);
     QCOMPARE(form.tabIndex(form.Command1()), allRight ? 0 : 2);
-    QCOMPARE(ended.count(), 0);
-    QVERIFY(form.isVisible());
-
-    next(form);
-    QCOMPARE(ended.count(), 1);
-    QVERIFY(!form.isVisible());
+    QString why;
+    QVERIFY2(showsTheResultThenEnds(form, ended, score, askCount, &why), qPrintable(why));
 }
 
 void TestZorvik2::someWrongRevealsTheReviewButton()
 {
     zorvik2::Form1 form(RandomGenerator::fromSeed(21));
-    show(form);
+    QVERIFY(show(form));
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    enterCount(form, QStringLiteral("5"));
+    QVERIFY(enterCount(form, QStringLiteral("5")));
     answer(form, u"W");
     next(form);
     answerRun(form, 4, QStringLiteral("R"));
@@ -324,8 +309,9 @@ void TestZorvik2::someWrongRevealsTheReviewButton()
     QCOMPARE(form.Label(2)->text(), QStringLiteral("4"));
     QVERIFY(form.Command1()->isVisible());
     QVERIFY(form.Command2()->isVisible());
-    QCOMPARE(form.Command2()->text(), QStringLiteral("Сделать анализ ошибок"));
-    QCOMPARE(form.Command1()->text(), QStringLiteral("закончить"));
+    QCOMPARE(form.Command2()->text(),
+            testdata::designText(QStringLiteral("zorvik2"), QStringLiteral("Command2")));
+    QCOMPARE(form.Command1()->text(), shared.finishCaption);
     QCOMPARE(form.tabIndex(form.Command1()), 2);
     QCOMPARE(controlNames(form.controls()),
             (QStringList { QStringLiteral("Command2"), QStringLiteral("Label1"),
@@ -362,8 +348,8 @@ void TestZorvik2::reviewListsWrongAnswersInBankOrder()
 {
     zorvik2::Form1 form(drawing({ 17, 9, 3, 1, 25 }, 30));
     QSignalSpy ended(&form, &QuizWindow::ended);
-    show(form);
-    enterCount(form, QStringLiteral("5"));
+    QVERIFY(show(form));
+    QVERIFY(enterCount(form, QStringLiteral("5")));
 
     QCOMPARE(form.current(), 17);
     pick(form, 3); // сердце: the right answer of question 6, a wrong one here
@@ -379,20 +365,18 @@ void TestZorvik2::reviewListsWrongAnswersInBankOrder()
     QCOMPARE(form.current(), 25);
     answer(form, u"W");
     next(form);
-    QCOMPARE(resultLine(form),
-            (QStringList { QStringLiteral("верных ответов"), QStringLiteral("2"),
-                    QStringLiteral("из"), QStringLiteral("5") }));
+    QCOMPARE(resultLine(form), resultLine(2, 5));
 
     QVERIFY(form.printedLines().empty());
     click(form.Command2());
 
-    QCOMPARE(form.windowTitle(), reviewTitle);
+    QCOMPARE(form.windowTitle(), texts.reviewTitle);
     for (int i = 1; i <= 4; ++i)
         QVERIFY(!form.Label(i)->isVisible());
     QVERIFY(!form.Command2()->isVisible());
     QVERIFY(form.Label(5)->isVisible());
     QVERIFY(form.Command1()->isVisible());
-    QCOMPARE(form.Command1()->text(), QStringLiteral("закончить"));
+    QCOMPARE(form.Command1()->text(), shared.finishCaption);
     for (int k = 1; k <= 4; ++k)
         QVERIFY(!form.Option(k)->isVisible());
     QVERIFY(!form.Text1()->isVisible());
@@ -418,7 +402,8 @@ void TestZorvik2::reviewListsWrongAnswersInBankOrder()
     QCOMPARE(lines[2]->y() - lines[1]->y(), lineHeight);
     QCOMPARE(lines[0]->y(), 6 * lineHeight);
     QCOMPARE(lines[0]->x(), 0);
-    checkPrintedLinesAreDrawn(form);
+    QString why;
+    QVERIFY2(printedLinesAreDrawn(form, &why), qPrintable(why));
 
     next(form);
     QCOMPARE(ended.count(), 1);
@@ -428,8 +413,8 @@ void TestZorvik2::reviewListsWrongAnswersInBankOrder()
 void TestZorvik2::fullReviewFitsTheWindow()
 {
     zorvik2::Form1 form(RandomGenerator::fromSeed(31));
-    show(form);
-    enterCount(form, QStringLiteral("30"));
+    QVERIFY(show(form));
+    QVERIFY(enterCount(form, QStringLiteral("30")));
     answerRun(form, 30, QStringLiteral("W"));
     QCOMPARE(form.Label(2)->text(), QStringLiteral("0"));
     click(form.Command2());
@@ -449,14 +434,15 @@ void TestZorvik2::fullReviewFitsTheWindow()
                         >= metrics.horizontalAdvance(u' '),
                 qPrintable(QStringLiteral("question %1 runs into its answer").arg(n)));
     }
-    checkPrintedLinesAreDrawn(form);
+    QString why;
+    QVERIFY2(printedLinesAreDrawn(form, &why), qPrintable(why));
 }
 
 void TestZorvik2::reviewSurvivesARepaint()
 {
     zorvik2::Form1 form(drawing({ 5, 10, 15, 20, 29 }, 30));
-    show(form);
-    enterCount(form, QStringLiteral("5"));
+    QVERIFY(show(form));
+    QVERIFY(enterCount(form, QStringLiteral("5")));
     answerRun(form, 5, QStringLiteral("-"));
     click(form.Command2());
     QCOMPARE(form.printedLines().size(), std::size_t(5));
@@ -465,14 +451,15 @@ void TestZorvik2::reviewSurvivesARepaint()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.repaint();
-    checkPrintedLinesAreDrawn(form);
+    QString why;
+    QVERIFY2(printedLinesAreDrawn(form, &why), qPrintable(why));
 }
 
 void TestZorvik2::reviewIsReadByAssistiveTechnology()
 {
     zorvik2::Form1 form(drawing({ 30, 2, 20, 11, 6, 1, 29 }, 30));
-    show(form);
-    enterCount(form, QStringLiteral("7"));
+    QVERIFY(show(form));
+    QVERIFY(enterCount(form, QStringLiteral("7")));
     answerRun(form, 7, QStringLiteral("W"));
     click(form.Command2());
 

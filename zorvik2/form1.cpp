@@ -64,10 +64,9 @@ void Form1::Form_Load()
 
 void Form1::Command1_Click()
 {
-    // The count is read on every click. Written so that a value that is not a
-    // number at all would be refused too.
+    // The count is read on every click.
     AskCount = readCount(Text1()->text());
-    if (!(AskCount >= 5 && AskCount <= 30)) {
+    if (!countAccepted(AskCount)) {
         Text1()->setText(QString());
         // Nothing changes on screen but an empty box; a screen reader is told.
         announce(refused);
