@@ -64,7 +64,7 @@ void TestAnnouncements::aRunOfZorvikIsSaid()
 {
     zorvik::Form1 form;
     Heard said(form);
-    show(form);
+    QVERIFY(show(form));
     const QuestionBank &bank = zorvik::questionBank;
 
     QCOMPARE(said.next(), questionSaid(bank, 1));
@@ -84,7 +84,7 @@ void TestAnnouncements::aRunOfZorvik2IsSaid()
 {
     zorvik2::Form1 form(drawing({ 25, 6, 15, 2, 20 }, 30));
     Heard said(form);
-    show(form);
+    QVERIFY(show(form));
     const QuestionBank &bank = zorvik2::questionBank;
 
     QCOMPARE(said.next(), prompt);
@@ -123,7 +123,7 @@ void TestAnnouncements::theAnnouncerIsANotificationThatDrawsNothing()
 {
     zorvik::Form1 form;
     Heard said(form);
-    show(form);
+    QVERIFY(show(form));
     const QString text = said.next();
 
     // A notification within a status bar, as a screen reader finds it.

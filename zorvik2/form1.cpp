@@ -25,6 +25,9 @@ const QString nextCaption = QStringLiteral("следующий вопрос");
 const QString reviewTitle
         = QStringLiteral("Вопросы, на которые вы ответили неправильно, с правильными ответами");
 constexpr int reviewBlankLines = 6;
+
+// A run draws its questions without repetition.
+static_assert(mostCount <= Form1::BankSize);
 } // namespace
 
 Form1::Form1(RandomGenerator random, QWidget *parent)
@@ -38,7 +41,7 @@ Form1::Form1(RandomGenerator random, QWidget *parent)
 
     alsoShows(Label(1), { prompt });
     alsoShows(Command1(), { startCaption, nextCaption });
-    alsoShows(Text1(), { QString::number(BankSize) }); // the widest count accepted
+    alsoShows(Text1(), { QString::number(mostCount) }); // the widest count accepted
     // The longest review there can be: every question of the bank wrong.
     std::vector<std::vector<PrintItem>> longest(reviewBlankLines);
     for (qint16 i = 1; i <= BankSize; ++i)
