@@ -7,11 +7,6 @@
 
 namespace {
 
-int pixels(int twips)
-{
-    return qRound(double(twips) / twipsPerPixel);
-}
-
 QWidget *plainControl(const ControlDesign &design, QWidget *parent)
 {
     const QString text = QString::fromUtf8(design.text);
@@ -35,8 +30,7 @@ BareWindow::BareWindow(const WindowDesign &design)
     resize(pixels(design.width), pixels(design.height));
     for (const ControlDesign &control : design.controls) {
         QWidget *widget = plainControl(control, this);
-        widget->setGeometry(pixels(control.left), pixels(control.top), pixels(control.width),
-                pixels(control.height));
+        widget->setGeometry(pixelRect(control));
         widget->setVisible(control.shown);
     }
 }
