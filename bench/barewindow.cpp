@@ -1,5 +1,7 @@
 #include "barewindow.h"
 
+#include "quizwindow/windowdesigns.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,4 +35,15 @@ BareWindow::BareWindow(const WindowDesign &design)
         widget->setGeometry(pixelRect(control));
         widget->setVisible(control.shown);
     }
+}
+
+const WindowDesign *programDesign(std::string_view program)
+{
+    if (program == "zorvik")
+        return &zorvikWindow;
+    if (program == "zorvik1")
+        return &zorvik1Window;
+    if (program == "zorvik2")
+        return &zorvik2Window;
+    return nullptr;
 }
