@@ -1,16 +1,13 @@
 #include "barewindow.h"
 
+#include "quizwindow/windowdesigns.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
-
-int pixels(int twips)
-{
-    return qRound(double(twips) / twipsPerPixel);
-}
 
 QWidget *plainControl(const ControlDesign &design, QWidget *parent)
 {
@@ -35,8 +32,18 @@ BareWindow::BareWindow(const WindowDesign &design)
     resize(pixels(design.width), pixels(design.height));
     for (const ControlDesign &control : design.controls) {
         QWidget *widget = plainControl(control, this);
-        widget->setGeometry(pixels(control.left), pixels(control.top), pixels(control.width),
-                pixels(control.height));
+        widget->setGeometry(pixelRect(control));
         widget->setVisible(control.shown);
     }
+}
+
+const WindowDesign *programDesign(std::string_view program)
+{
+    if (program == "zorvik")
+        return &zorvikWindow;
+    if (program == "zorvik1")
+        return &zorvik1Window;
+    if (program == "zorvik2")
+        return &zorvik2Window;
+    return nullptr;
 }

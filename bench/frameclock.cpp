@@ -2,6 +2,7 @@
 
 #include "monotonic.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
@@ -9,51 +10,49 @@
 
 #include <cstdlib>
 
-FrameClockApplication::FrameClockApplication(int &argc, char **argv) : QApplication(argc, argv)
-{ }
+namespace {
 
-void FrameClockApplication::watch(QWidget *window)
+void syncWithServer()
 {
-    m_window = window;
-}
-
-bool FrameClockApplication::notify(QObject *receiver, QEvent *event)
-{
-    if (!m_window)
-        return QApplication::notify(receiver, event);
-
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Paint && receiver->isWidgetType()
-            && static_cast<QWidget *>(receiver)->window() == m_window)
-        ++m_paints;
-
-    const bool drivesPainting = (type == QEvent::Expose || type == QEvent::UpdateRequest)
-            && (receiver == static_cast<QObject *>(m_window)
-                    || receiver == static_cast<QObject *>(m_window->windowHandle()));
-    if (!drivesPainting)
-        return QApplication::notify(receiver, event);
-
-    if (m_depth++ == 0) {
-        m_paints = 0;
-        m_startNs = monotonicNs();
-    }
-    const bool result = QApplication::notify(receiver, event);
-    if (--m_depth == 0 && m_paints > 0 && m_window->windowHandle()
-            && m_window->windowHandle()->isExposed()) {
-        syncWithServer();
-        m_lastFrameStartNs = m_startNs;
-        m_lastFrameNs = monotonicNs();
-        ++m_frames;
-        emit framePainted(m_lastFrameNs);
-    }
-    return result;
-}
-
-void FrameClockApplication::syncWithServer()
-{
-    auto *x11 = nativeInterface<QNativeInterface::QX11Application>();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         return;
     xcb_connection_t *connection = x11->connection();
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+} // namespace
+
+bool FrameClock::paintsWindow(QObject *receiver, QEvent *event)
+{
+    if (!m_window)
+        return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Paint && receiver->isWidgetType()
+            && static_cast<QWidget *>(receiver)->window() == m_window)
+        ++m_paints;
+    return (type == QEvent::Expose || type == QEvent::UpdateRequest)
+            && (receiver == static_cast<QObject *>(m_window)
+                    || receiver == static_cast<QObject *>(m_window->windowHandle()));
+}
+
+void FrameClock::frameBegins()
+{
+    if (m_depth++ == 0) {
+        m_paints = 0;
+        m_startNs = monotonicNs();
+    }
+}
+
+void FrameClock::frameEnds()
+{
+    if (--m_depth != 0 || m_paints == 0 || !m_window->windowHandle()
+            || !m_window->windowHandle()->isExposed())
+        return;
+    syncWithServer();
+    m_lastFrameStartNs = m_startNs;
+    m_lastFrameNs = monotonicNs();
+    ++m_frames;
+    if (m_onFrame)
+        m_onFrame();
 }

@@ -8,9 +8,10 @@
 #include <vector>
 
 // The launcher: starts this same program once per measurement as a measured
-// child (measuredchild.h), reads its records (records.h) and turns them into
-// samples, in milliseconds and MiB, for the reports (reports.h). A failed
-// child is reported on stderr and ends the collection.
+// child (measuredchild.h) and reads its records (records.h), or starts a built
+// program and watches its window from outside (paintwatch.h), and turns what
+// it learns into samples, in milliseconds and MiB, for the reports
+// (reports.h). A failed child is reported on stderr and ends the collection.
 
 // The output of one child and whether it exited with status 0; spawnNs is when
 // the launcher spawned it (CLOCK_MONOTONIC).
@@ -43,6 +44,25 @@ struct StartupSamples {
 // `runs` rounds of every window, in a shuffled order in each round, after two
 // rounds that fill the caches and are dropped.
 std::optional<StartupSamples> collectStartup(int runs);
+
+// The built programs, each started as a program of its own (the file the
+// build made), and each bare window as a plain Qt program of its own: from
+// the spawn to the first paint of the window as the X server saw it
+// (paintwatch.h), and the peak memory (VmHWM) 50 ms after it.
+struct ProgramSamples {
+    std::vector<double> firstPaintMs;
+    std::vector<double> peakMib;
+};
+
+struct ProgramStartupSamples {
+    int runs = 0;
+    int oneColourFills = 0; // not counted as paints (paintwatch.h)
+    std::vector<std::string> modes; // each program, then its bare window
+    std::map<std::string, ProgramSamples> byMode;
+};
+
+// As collectStartup(), round by round.
+std::optional<ProgramStartupSamples> collectProgramStartup(int runs);
 
 struct ResponseSamples {
     int runs = 0;

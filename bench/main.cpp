@@ -1,21 +1,27 @@
 // Benchmarks of the quiz programs on X11.
 //
 //   zorvik_bench startup [--runs N]    start-up to the first frame and peak memory
-//                                      of each program against its bare window
+//                                      of each program's window against its bare
+//                                      window, measured inside the process
+//   zorvik_bench programs [--runs N]   the same of the built programs, each
+//                                      against its bare window built as a program
+//                                      of its own, seen from outside (the X server)
 //   zorvik_bench response [--runs N]   zorvik2: a click of Command1 to the next
 //                                      frame, over whole runs of 30 questions
 //
-// Both launch this same program once per measurement, so that every figure
-// comes from a fresh process:
+// "startup" and "response" launch this same program once per measurement, so
+// that every figure comes from a fresh process:
 //
 //   zorvik_bench window MODE           MODE: zorvik | zorvik1 | zorvik2 |
 //                                      bare-zorvik | bare-zorvik1 | bare-zorvik2
 //   zorvik_bench response-run SEED
 //
 // Times are CLOCK_MONOTONIC. Start-up runs from the moment the launcher spawns
-// the process to the end of the window's first frame (see frameclock.h), so it
-// takes in loading and linking the libraries as well as the window's own work.
-// The method and the latest figures are in README.md here.
+// the process to the end of the window's first frame (see frameclock.h), or,
+// for "programs", to the moment the X server reports the window painted (see
+// paintwatch.h), so it takes in loading and linking the libraries as well as
+// the window's own work. The method and the current figures are in README.md
+// here.
 
 #include "launcher.h"
 #include "measuredchild.h"
@@ -28,6 +34,11 @@
 #include <string_view>
 
 namespace {
+
+// The runs of each benchmark unless --runs says otherwise: start-ups per
+// window, and whole runs of zorvik2.
+constexpr int startupRuns = 100;
+constexpr int responseRuns = 40;
 
 int intOption(int argc, char **argv, const char *name, int fallback)
 {
@@ -47,6 +58,15 @@ int startupBenchmark(int runs)
     return 0;
 }
 
+int programsBenchmark(int runs)
+{
+    const std::optional<ProgramStartupSamples> samples = collectProgramStartup(runs);
+    if (!samples)
+        return 1;
+    printProgramStartupReport(*samples);
+    return 0;
+}
+
 int responseBenchmark(int runs)
 {
     const std::optional<ResponseSamples> samples = collectResponse(runs);
@@ -59,7 +79,7 @@ int responseBenchmark(int runs)
 int usage()
 {
     std::fprintf(stderr,
-            "usage: zorvik_bench startup [--runs N] | response [--runs N]\n"
+            "usage: zorvik_bench startup [--runs N] | programs [--runs N] | response [--runs N]\n"
             "       zorvik_bench window MODE | response-run SEED\n");
     return 2;
 }
@@ -77,8 +97,10 @@ int main(int argc, char *argv[])
     if (command == "response-run" && argc >= 3)
         return responseProcess(argc, argv, std::strtoull(argv[2], nullptr, 10));
     if (command == "startup")
-        return startupBenchmark(intOption(argc, argv, "--runs", 40));
+        return startupBenchmark(intOption(argc, argv, "--runs", startupRuns));
+    if (command == "programs")
+        return programsBenchmark(intOption(argc, argv, "--runs", startupRuns));
     if (command == "response")
-        return responseBenchmark(intOption(argc, argv, "--runs", 40));
+        return responseBenchmark(intOption(argc, argv, "--runs", responseRuns));
     return usage();
 }

@@ -5,8 +5,8 @@
 #include "monotonic.h"
 #include "records.h"
 
+#include "quizwindow/quizapplication.h"
 #include "quizwindow/randomgenerator.h"
-#include "quizwindow/windowdesigns.h"
 #include "zorvik/form1.h"
 #include "zorvik1/form1.h"
 #include "zorvik2/form1.h"
@@ -48,37 +48,41 @@ void idle(int ms)
 
 // Runs the event loop until the window has painted more than `frames` frames;
 // false when none came within a second.
-bool waitForFrame(FrameClockApplication &app, int frames)
+bool waitForFrame(FrameClock &clock, int frames)
 {
-    if (app.frames() > frames)
+    if (clock.frames() > frames)
         return true;
     QEventLoop loop;
-    QObject::connect(&app, &FrameClockApplication::framePainted, &loop, [&] {
-        if (app.frames() > frames)
+    clock.setOnFrame([&] {
+        if (clock.frames() > frames)
             loop.quit();
     });
     QTimer::singleShot(1000, &loop, &QEventLoop::quit);
     loop.exec();
-    return app.frames() > frames;
+    clock.setOnFrame({});
+    return clock.frames() > frames;
 }
 
-template<class Window, class... Args>
+// A program's window is made as its main() makes it, in the program's own
+// application object (QuizApplication: the display check, Qt's translation);
+// a bare window in a plain QApplication.
+template<class Application, class Window, class... Args>
 int measureWindow(std::int64_t mainNs, int &argc, char **argv, Args &&...args)
 {
-    FrameClockApplication app(argc, argv);
+    FrameClockApplication<Application> app(argc, argv);
     WindowRecord record;
     record.mainNs = mainNs;
     record.appNs = monotonicNs();
     Window window(std::forward<Args>(args)...);
     record.windowNs = monotonicNs();
-    app.watch(&window);
+    app.clock().watch(&window);
     window.show();
     record.shownNs = monotonicNs();
-    if (!waitForFrame(app, 0)) {
+    if (!waitForFrame(app.clock(), 0)) {
         std::fprintf(stderr, "no frame painted\n");
         return 1;
     }
-    record.frameNs = app.lastFrameNs();
+    record.frameNs = app.clock().lastFrameNs();
     idle(50);
     record.maxRssKb = maxRssKb();
     printRecord(record.toLine());
@@ -110,17 +114,16 @@ void typeText(QWidget *widget, const QString &text)
 int windowProcess(std::int64_t mainNs, int &argc, char **argv, std::string_view mode)
 {
     if (mode == "zorvik")
-        return measureWindow<zorvik::Form1>(mainNs, argc, argv);
+        return measureWindow<QuizApplication, zorvik::Form1>(mainNs, argc, argv);
     if (mode == "zorvik1")
-        return measureWindow<zorvik1::Form1>(mainNs, argc, argv);
+        return measureWindow<QuizApplication, zorvik1::Form1>(mainNs, argc, argv);
     if (mode == "zorvik2")
-        return measureWindow<zorvik2::Form1>(mainNs, argc, argv);
-    if (mode == bareMode("zorvik"))
-        return measureWindow<BareWindow>(mainNs, argc, argv, zorvikWindow);
-    if (mode == bareMode("zorvik1"))
-        return measureWindow<BareWindow>(mainNs, argc, argv, zorvik1Window);
-    if (mode == bareMode("zorvik2"))
-        return measureWindow<BareWindow>(mainNs, argc, argv, zorvik2Window);
+        return measureWindow<QuizApplication, zorvik2::Form1>(mainNs, argc, argv);
+    for (const std::string_view program : programNames) {
+        if (mode == bareMode(program))
+            return measureWindow<QApplication, BareWindow>(
+                    mainNs, argc, argv, *programDesign(program));
+    }
     std::fprintf(stderr, "unknown window %s\n", std::string(mode).c_str());
     return 2;
 }
@@ -132,11 +135,12 @@ int windowProcess(std::int64_t mainNs, int &argc, char **argv, std::string_view 
 // button once itself, before its handler runs; that frame does not count.
 int responseProcess(int &argc, char **argv, std::uint64_t seed)
 {
-    FrameClockApplication app(argc, argv);
+    FrameClockApplication<QuizApplication> app(argc, argv);
     zorvik2::Form1 window(RandomGenerator::fromSeed(seed));
-    app.watch(&window);
+    FrameClock &clock = app.clock();
+    clock.watch(&window);
     window.show();
-    if (!waitForFrame(app, 0)) {
+    if (!waitForFrame(clock, 0)) {
         std::fprintf(stderr, "no first frame\n");
         return 1;
     }
@@ -162,12 +166,12 @@ int responseProcess(int &argc, char **argv, std::uint64_t seed)
         record.releaseNs = monotonicNs();
         sendMouse(command, QEvent::MouseButtonRelease);
         record.handledNs = monotonicNs();
-        if (!waitForFrame(app, app.frames())) {
+        if (!waitForFrame(clock, clock.frames())) {
             std::fprintf(stderr, "no frame after click %d\n", i);
             return 1;
         }
-        record.frameStartNs = app.lastFrameStartNs();
-        record.frameEndNs = app.lastFrameNs();
+        record.frameStartNs = clock.lastFrameStartNs();
+        record.frameEndNs = clock.lastFrameNs();
         printRecord(record.toLine());
         idle(20);
     }

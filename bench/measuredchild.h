@@ -9,7 +9,8 @@
 // the only part of the benchmarks that knows the programs' windows.
 
 // "window MODE": the window of MODE (a program's name, or bareMode() of it)
-// made as the program's main() makes it, shown, up to its first frame; then,
+// made as the program's main() makes it (in its QuizApplication; a bare window
+// in a plain QApplication), shown, up to its first frame; then,
 // after a moment's idling, the peak memory of the process. One WindowRecord.
 // mainNs is when main() began.
 int windowProcess(std::int64_t mainNs, int &argc, char **argv, std::string_view mode);

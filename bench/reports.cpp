@@ -40,6 +40,30 @@ void printStartupReport(const StartupSamples &samples)
     }
 }
 
+void printProgramStartupReport(const ProgramStartupSamples &samples)
+{
+    std::printf("The built programs from spawn to the first paint of their window, seen by the "
+                "X server, %d interleaved runs per program (ms, median [q1, q3])\n",
+            samples.runs);
+    std::printf("  %-13s %24s %10s\n", "program", "spawn to first paint", "VmHWM MiB");
+    for (const std::string &mode : samples.modes) {
+        const ProgramSamples &p = samples.byMode.at(mode);
+        std::printf("  %-13s %8.2f [%6.2f, %6.2f] %10.2f\n", mode.c_str(), median(p.firstPaintMs),
+                percentile(p.firstPaintMs, 25), percentile(p.firstPaintMs, 75), median(p.peakMib));
+    }
+    std::printf("  (%d fills of a new window in one colour, before its first paint, not counted)\n",
+            samples.oneColourFills);
+    std::printf("Ratios program / bare window program (medians; 95 %% bootstrap interval)\n");
+    for (const std::string_view program : programNames) {
+        const ProgramSamples &a = samples.byMode.at(std::string(program));
+        const ProgramSamples &b = samples.byMode.at(bareMode(program));
+        const Interval interval = ratioInterval(a.firstPaintMs, b.firstPaintMs);
+        std::printf("  %-22s start-up %.3f [%.3f, %.3f]   VmHWM %.3f\n",
+                std::string(program).c_str(), median(a.firstPaintMs) / median(b.firstPaintMs),
+                interval.low, interval.high, median(a.peakMib) / median(b.peakMib));
+    }
+}
+
 void printResponseReport(const ResponseSamples &samples)
 {
     std::printf("zorvik2, a click of Command1 to the next frame: %d runs of 30 questions, "

@@ -8,5 +8,9 @@
 // its start-up, and each program's ratios to its bare window.
 void printStartupReport(const StartupSamples &samples);
 
+// The built programs' start-up to the first paint and peak memory, seen from
+// outside, and their ratios to the bare window programs.
+void printProgramStartupReport(const ProgramStartupSamples &samples);
+
 // zorvik2's response to a click of Command1, and the parts it is made of.
 void printResponseReport(const ResponseSamples &samples);

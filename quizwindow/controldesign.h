@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include <span>
@@ -54,3 +55,15 @@ inline QString controlName(const ControlDesign &design)
 
 // 15 twips make one device-independent pixel (96 dots per inch).
 constexpr int twipsPerPixel = 15;
+
+// A length of the design in device-independent pixels, to the nearest.
+constexpr int pixels(int twips)
+{
+    return qRound(double(twips) / twipsPerPixel);
+}
+
+// Where a control stands in its window, in device-independent pixels.
+inline QRect pixelRect(const ControlDesign &design)
+{
+    return { pixels(design.left), pixels(design.top), pixels(design.width), pixels(design.height) };
+}

@@ -16,16 +16,6 @@
 
 namespace {
 
-int pixels(int twips)
-{
-    return qRound(double(twips) / twipsPerPixel);
-}
-
-QRect pixelRect(const ControlDesign &design)
-{
-    return { pixels(design.left), pixels(design.top), pixels(design.width), pixels(design.height) };
-}
-
 // One font for the whole window, the desktop's own stepped down from 9 points
 // until every text the window can show fits its box; the layout is fixed, so
 // the font cannot grow with it. The printed lines take the same family from 8
