@@ -1,7 +1,10 @@
 #include "announcer.h"
 
-#include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QEvent>
+
+#include <utility>
 
 namespace {
 
@@ -20,9 +23,29 @@ public:
     }
 };
 
+// Pieces of one announcement follow one another as sentences.
+QString joined(const QStringList &pieces)
+{
+    QString text;
+    for (const QString &piece : pieces) {
+        if (piece.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text += text.back() == u'.' || text.back() == u'?' || text.back() == u'!'
+                    ? QStringLiteral(" ")
+                    : QStringLiteral(". ");
+        text += piece;
+    }
+    return text;
+}
+
 } // namespace
 
-Announcer::Announcer(QWidget *parent) : QWidget(parent), m_notice(new QWidget(this))
+Announcer::Announcer(QWidget *window)
+    : QWidget(window),
+      m_window(window),
+      m_notice(new QWidget(this)),
+      m_listening(QAccessible::isActive())
 {
     setObjectName(QStringLiteral("announcer"));
     m_notice->setObjectName(QStringLiteral("notice"));
@@ -31,6 +54,13 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent), m_notice(new QWidget(th
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         widget->setGeometry(0, 0, 0, 0);
     }
+    m_window->installEventFilter(this);
+    QAccessible::installActivationObserver(this);
+}
+
+Announcer::~Announcer()
+{
+    QAccessible::removeActivationObserver(this);
 }
 
 QAccessibleInterface *Announcer::accessibleInterface(const QString &, QObject *object)
@@ -41,6 +71,92 @@ QAccessibleInterface *Announcer::accessibleInterface(const QString &, QObject *o
             && static_cast<Announcer *>(object->parent())->notice() == object)
         return new AccessibleNotice(static_cast<QWidget *>(object));
     return nullptr;
+}
+
+void Announcer::add(const QString &piece)
+{
+    m_pieces << piece;
+    schedule();
+}
+
+void Announcer::setButtons(const QList<QAbstractButton *> &buttons)
+{
+    m_buttons.clear();
+    for (QAbstractButton *button : buttons) {
+        if (button)
+            m_buttons << button;
+    }
+}
+
+bool Announcer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::Show:
+            // The buttons as the window opens with them are read by the
+            // screen reader.
+            if (!m_captionsKnown) {
+                m_captionsKnown = true;
+                for (QAbstractButton *button : std::as_const(m_buttons))
+                    m_heardCaptions[button] = button->isHidden() ? QString() : button->text();
+            }
+            break;
+        case QEvent::ActivationChange:
+            if (m_window->isActiveWindow() && !m_beenActive) {
+                m_beenActive = true;
+                schedule();
+            }
+            break;
+        case QEvent::WindowTitleChange:
+            if (m_window->isVisible())
+                add(m_window->windowTitle());
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Announcer::accessibilityActiveChanged(bool active)
+{
+    // On Windows this comes with every request of a UI Automation client,
+    // from within the request: what is held is said once it is answered.
+    m_listening = active;
+    if (active)
+        schedule();
+}
+
+void Announcer::schedule()
+{
+    if (!m_scheduled) {
+        m_scheduled = true;
+        QMetaObject::invokeMethod(this, &Announcer::announce, Qt::QueuedConnection);
+    }
+}
+
+void Announcer::announce()
+{
+    m_scheduled = false;
+    // What is put on the window before it is on screen is said with the
+    // window as it comes up.
+    if (!m_window->isVisible())
+        return;
+    // The buttons that have come to show or been relabelled, in reading order.
+    QStringList pieces = std::exchange(m_pieces, {});
+    for (QAbstractButton *button : std::as_const(m_buttons)) {
+        const QString caption = button->isVisible() ? button->text() : QString();
+        if (caption != m_heardCaptions[button] && !caption.isEmpty())
+            pieces << QStringLiteral("Кнопка ") + caption;
+        m_heardCaptions[button] = caption;
+    }
+    // An action's text tells what is on the window after it; while nobody
+    // hears, the last one stands for those before it.
+    const QString text = joined(pieces);
+    if (!text.isEmpty())
+        m_held = text;
+    if (m_beenActive && m_listening && !m_held.isEmpty())
+        say(std::exchange(m_held, {}));
 }
 
 void Announcer::say(const QString &text)

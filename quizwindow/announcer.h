@@ -1,24 +1,48 @@
 #pragma once
 
+#include <QAccessible>
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
+class QAbstractButton;
 class QAccessibleInterface;
 
-// Exists only for assistive technology: a widget that draws nothing, takes no
-// input and stands nowhere, through which a window tells a screen reader what
-// has changed on it. It is a status bar holding one notification; Orca speaks
-// a notification each time it comes to show (within a status bar, without the
-// word "notification" before it), and Windows screen readers are told through
-// a UI Automation notification.
-class Announcer : public QWidget
+// Tells assistive technology what has changed on a window. The window hands
+// it the pieces of each action as the action's handler makes them; once the
+// handler has returned they are said as one, with the buttons that have come
+// to show or been relabelled. Nothing is said before the window is on screen
+// and has been active and an assistive client listens (on Windows, a UI
+// Automation client's first request; on Linux, the AT-SPI bridge): until then
+// the last action's text is held, so that a screen reader that comes late
+// hears what is on the window now, once.
+//
+// It exists only for assistive technology: a widget that draws nothing, takes
+// no input and stands nowhere. It is a status bar holding one notification;
+// Orca speaks a notification each time it comes to show (within a status bar,
+// without the word "notification" before it), and Windows screen readers are
+// told through a UI Automation notification.
+class Announcer : public QWidget, private QAccessible::ActivationObserver
 {
     Q_OBJECT
 
 public:
-    explicit Announcer(QWidget *parent);
+    // window is the window whose changes are told; the announcer stands on it.
+    explicit Announcer(QWidget *window);
+    ~Announcer() override;
 
-    // Says text now; it stays the notification's name until the next.
-    void say(const QString &text);
+    // Adds a piece to what is said once the present handler has returned.
+    void add(const QString &piece);
+    // The window's buttons, in reading order, whose captions are said when
+    // they come to show or are relabelled (null ones are left out).
+    void setButtons(const QList<QAbstractButton *> &buttons);
+
+    // Whether an assistive client listens.
+    bool listening() const { return m_listening; }
+
+    // The last text said; it stays the notification's name until the next.
     QString text() const { return m_text; }
     QWidget *notice() const { return m_notice; }
 
@@ -27,7 +51,25 @@ public:
 signals:
     void said(const QString &text);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void accessibilityActiveChanged(bool active) override;
+    void schedule();
+    void announce();
+    void say(const QString &text);
+
+    QWidget *m_window;
     QWidget *m_notice;
     QString m_text;
+
+    QStringList m_pieces; // of the action under way
+    QString m_held; // the last action's text, not yet said
+    QList<QPointer<QAbstractButton>> m_buttons;
+    QHash<const QAbstractButton *, QString> m_heardCaptions;
+    bool m_captionsKnown = false;
+    bool m_scheduled = false;
+    bool m_beenActive = false;
+    bool m_listening = false;
 };

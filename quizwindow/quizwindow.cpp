@@ -58,22 +58,6 @@ QAccessibleInterface *accessibleQuizWindow(const QString &, QObject *object)
     return Announcer::accessibleInterface(QString(), object);
 }
 
-// Pieces of one announcement follow one another as sentences.
-QString joined(const QStringList &pieces)
-{
-    QString text;
-    for (const QString &piece : pieces) {
-        if (piece.isEmpty())
-            continue;
-        if (!text.isEmpty())
-            text += text.back() == u'.' || text.back() == u'?' || text.back() == u'!'
-                    ? QStringLiteral(" ")
-                    : QStringLiteral(". ");
-        text += piece;
-    }
-    return text;
-}
-
 } // namespace
 
 QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
@@ -145,6 +129,7 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
 
     m_announcer = new Announcer(this);
     m_announcer->stackUnder(m_bottomControl);
+    m_announcer->setButtons({ Command2(), Command1() }); // left to right
 
     Command1()->setFocus();
 }
@@ -229,8 +214,8 @@ void QuizWindow::ShowQuestion(qint16 n)
     QStringList answers;
     for (int k = 1; k <= m_settings.answerCount; ++k)
         answers << QString::number(k) + u' ' + Option(k)->text();
-    announce(Label(1)->text());
-    announce(answers.join(QStringLiteral(". ")));
+    announcer()->add(Label(1)->text());
+    announcer()->add(answers.join(QStringLiteral(". ")));
 }
 
 void QuizWindow::ShowResult(qint16 score)
@@ -257,8 +242,9 @@ void QuizWindow::ShowResult(qint16 score)
         Command1()->setFocus();
 
     // The result line as it reads, left to right.
-    announce(QStringList { Label(1)->text(), Label(2)->text(), Label(3)->text(), Label(4)->text() }
-                     .join(u' '));
+    announcer()->add(
+            QStringList { Label(1)->text(), Label(2)->text(), Label(3)->text(), Label(4)->text() }
+                    .join(u' '));
 }
 
 void QuizWindow::alsoShows(QWidget *control, const QStringList &texts)
@@ -343,70 +329,14 @@ void QuizWindow::print(const std::vector<PrintItem> &items)
         line->stackUnder(m_bottomControl);
         line->show();
         m_printedLines.push_back(line);
-        announce(line->text());
+        announcer()->add(line->text());
     }
     m_printTop += lineHeight;
-}
-
-void QuizWindow::announce(const QString &text)
-{
-    m_heardPieces << text;
-    if (!m_announcementDue) {
-        m_announcementDue = true;
-        QMetaObject::invokeMethod(this, &QuizWindow::makeAnnouncement, Qt::QueuedConnection);
-    }
-}
-
-void QuizWindow::makeAnnouncement()
-{
-    // Nothing is said before the window is on screen and has been active:
-    // the screen reader reads the window as it comes up, and what was put on
-    // it before then follows.
-    if (!isVisible() || !m_beenActive)
-        return;
-    m_announcementDue = false;
-    // The buttons that have come to show or been relabelled, left to right.
-    for (CommandButton *button : { Command2(), Command1() }) {
-        if (!button)
-            continue;
-        const QString caption = button->isVisible() ? button->text() : QString();
-        if (caption != m_heardCaptions[button] && !caption.isEmpty())
-            m_heardPieces << QStringLiteral("Кнопка ") + caption;
-        m_heardCaptions[button] = caption;
-    }
-    const QString text = joined(m_heardPieces);
-    m_heardPieces.clear();
-    if (!text.isEmpty())
-        m_announcer->say(text);
 }
 
 Announcer *QuizWindow::announcer() const
 {
     return m_announcer;
-}
-
-void QuizWindow::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::WindowTitleChange && isVisible())
-        announce(windowTitle());
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_beenActive) {
-        m_beenActive = true;
-        if (m_announcementDue)
-            QMetaObject::invokeMethod(this, &QuizWindow::makeAnnouncement, Qt::QueuedConnection);
-    }
-    QWidget::changeEvent(event);
-}
-
-void QuizWindow::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    // The buttons as the window opens with them are read by the screen reader.
-    if (m_heardCaptions.isEmpty()) {
-        for (CommandButton *button : m_commands) {
-            if (button)
-                m_heardCaptions[button] = button->isHidden() ? QString() : button->text();
-        }
-    }
 }
 
 void QuizWindow::endProgram()

@@ -52,7 +52,7 @@ public:
     const std::vector<PrintedLine *> &printedLines() const { return m_printedLines; }
 
     // Says what has changed on the window to assistive technology, once the
-    // handler that changed it has returned.
+    // handler that changed it has returned; each action hands it its pieces.
     Announcer *announcer() const;
 
     const QuestionBank &bank() const { return m_bank; }
@@ -89,12 +89,6 @@ protected:
 
     void setVisible(bool visible) override;
 
-    // Adds a piece to what assistive technology is told once the present
-    // handler has returned; the pieces of one action are said as one.
-    void announce(const QString &text);
-
-    void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void endProgram();
 
     // Quiz state shared by every program; each Form1 adds its own.
@@ -114,7 +108,6 @@ private slots:
 private:
     void applyTabOrder();
     void chooseFont();
-    void makeAnnouncement();
     QFont printFont();
 
     QuizSettings m_settings;
@@ -137,8 +130,4 @@ private:
     std::optional<QFont> m_printFont;
 
     Announcer *m_announcer = nullptr;
-    QStringList m_heardPieces;
-    QHash<const CommandButton *, QString> m_heardCaptions;
-    bool m_announcementDue = false;
-    bool m_beenActive = false;
 };

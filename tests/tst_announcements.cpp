@@ -40,11 +40,28 @@ public:
         return m_said.at(m_read++).at(0).toString();
     }
     qsizetype count() const { return m_said.count(); }
+    // Gives the announcements made before the events now due have been
+    // handled, one after another.
+    QStringList all()
+    {
+        QCoreApplication::processEvents();
+        QStringList texts;
+        for (; m_read < m_said.count(); ++m_read)
+            texts << m_said.at(m_read).at(0).toString();
+        return texts;
+    }
 
 private:
     QSignalSpy m_said;
     qsizetype m_read = 0;
 };
+
+// An assistive client starts or stops listening, as the platform tells Qt:
+// on Windows a UI Automation client's request, on Linux the AT-SPI bridge.
+void listen(bool listening = true)
+{
+    QAccessible::setActive(listening);
+}
 
 } // namespace
 
@@ -58,12 +75,17 @@ private slots:
     void aRunOfZorvikIsSaid();
     void aRunOfZorvik2IsSaid();
     void theAnnouncerIsANotificationThatDrawsNothing();
+    void theOpeningWaitsForAListener_data();
+    void theOpeningWaitsForAListener();
+    void aLateListenerHearsTheWindowNow_data();
+    void aLateListenerHearsTheWindowNow();
 };
 
 void TestAnnouncements::aRunOfZorvikIsSaid()
 {
     zorvik::Form1 form;
     Heard said(form);
+    listen();
     QVERIFY(show(form));
     const QuestionBank &bank = zorvik::questionBank;
 
@@ -84,6 +106,7 @@ void TestAnnouncements::aRunOfZorvik2IsSaid()
 {
     zorvik2::Form1 form(drawing({ 25, 6, 15, 2, 20 }, 30));
     Heard said(form);
+    listen();
     QVERIFY(show(form));
     const QuestionBank &bank = zorvik2::questionBank;
 
@@ -123,6 +146,7 @@ void TestAnnouncements::theAnnouncerIsANotificationThatDrawsNothing()
 {
     zorvik::Form1 form;
     Heard said(form);
+    listen();
     QVERIFY(show(form));
     const QString text = said.next();
 
@@ -142,6 +166,114 @@ void TestAnnouncements::theAnnouncerIsANotificationThatDrawsNothing()
     QVERIFY(form.announcer()->notice()->size().isEmpty());
     QCOMPARE(form.announcer()->focusPolicy(), Qt::NoFocus);
     QCOMPARE(form.tabIndex(form.announcer()), -1);
+}
+
+// When an assistive client starts listening, against the window's opening.
+enum class ListensFrom { BeforeTheWindowOpens, OnceTheWindowHasBeenActive };
+Q_DECLARE_METATYPE(ListensFrom)
+
+void TestAnnouncements::theOpeningWaitsForAListener_data()
+{
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<ListensFrom>("listensFrom");
+    QTest::addColumn<QString>("opening");
+    const QString first = questionSaid(zorvik::questionBank, 1);
+    QTest::newRow("zorvik, a client listening before the window opens")
+            << Program::Zorvik << ListensFrom::BeforeTheWindowOpens << first;
+    QTest::newRow("zorvik, a client that comes once the window is up")
+            << Program::Zorvik << ListensFrom::OnceTheWindowHasBeenActive << first;
+    QTest::newRow("zorvik2, a client listening before the window opens")
+            << Program::Zorvik2 << ListensFrom::BeforeTheWindowOpens << prompt;
+    QTest::newRow("zorvik2, a client that comes once the window is up")
+            << Program::Zorvik2 << ListensFrom::OnceTheWindowHasBeenActive << prompt;
+}
+
+// What is said as the window opens is said once, when the window has been
+// active and a client listens, whichever comes last; each request a client
+// makes after that tells it again (on Windows, every one), and says nothing.
+void TestAnnouncements::theOpeningWaitsForAListener()
+{
+    QFETCH(Program, program);
+    QFETCH(ListensFrom, listensFrom);
+    QFETCH(QString, opening);
+    listen(false);
+    auto window = start(program);
+    Heard said(*window);
+    if (listensFrom == ListensFrom::BeforeTheWindowOpens)
+        listen();
+    QVERIFY(show(*window));
+    QTRY_VERIFY(window->isActiveWindow());
+    if (listensFrom == ListensFrom::OnceTheWindowHasBeenActive) {
+        QCOMPARE(said.all(), QStringList());
+        QVERIFY(!window->announcer()->listening());
+        listen();
+    }
+
+    QCOMPARE(said.next(), opening);
+    listen();
+    listen();
+    QCOMPARE(said.all(), QStringList());
+    QCOMPARE(window->announcer()->text(), opening);
+}
+
+void TestAnnouncements::aLateListenerHearsTheWindowNow_data()
+{
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<bool>("listenedAtTheStart"); // and stopped before the steps
+    QTest::addColumn<QStringList>("steps"); // "next", or a count typed into Text1
+    QTest::addColumn<QString>("heard");
+    const QuestionBank &bank = zorvik::questionBank;
+    const QStringList twice { QStringLiteral("next"), QStringLiteral("next") };
+    QTest::newRow("zorvik at its third question, no client before")
+            << Program::Zorvik << false << twice << questionSaid(bank, 3);
+    QTest::newRow("zorvik at its third question, the client restarted")
+            << Program::Zorvik << true << twice << questionSaid(bank, 3);
+    QTest::newRow("zorvik at its last question, with the button relabelled there")
+            << Program::Zorvik << false << QStringList(9, QStringLiteral("next"))
+            << questionSaid(bank, 10) + QStringLiteral(". Кнопка вывести результат");
+    QTest::newRow("zorvik at its result")
+            << Program::Zorvik << false << QStringList(10, QStringLiteral("next"))
+            << QStringLiteral("верных ответов 0 из 10. Кнопка закончить");
+    QTest::newRow("zorvik2 after a refused count")
+            << Program::Zorvik2 << true
+            << QStringList { QStringLiteral("4"), QStringLiteral("next") }
+            << QStringLiteral("Ввод не принят. ") + prompt;
+}
+
+// A screen reader started in the middle of a quiz hears the last thing that
+// changed on the window, which is what stands on it now, and nothing of the
+// steps before; what follows is said as it comes.
+void TestAnnouncements::aLateListenerHearsTheWindowNow()
+{
+    QFETCH(Program, program);
+    QFETCH(bool, listenedAtTheStart);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, heard);
+    listen(false);
+    auto window = start(program);
+    Heard said(*window);
+    listen(listenedAtTheStart);
+    QVERIFY(show(*window));
+    QTRY_VERIFY(window->isActiveWindow());
+    if (listenedAtTheStart) {
+        QVERIFY(said.next() != QStringLiteral("(nothing said)"));
+        listen(false);
+    }
+    const qsizetype before = said.count();
+
+    for (const QString &step : steps) {
+        if (step == u"next") {
+            next(*window);
+        } else {
+            click(window->Text1());
+            QTest::keyClicks(window->Text1(), step);
+        }
+        QCOMPARE(said.all(), QStringList());
+    }
+    QCOMPARE(said.count(), before);
+    listen();
+    QCOMPARE(said.next(), heard);
+    QCOMPARE(said.all(), QStringList());
 }
 
 QTEST_MAIN(TestAnnouncements)

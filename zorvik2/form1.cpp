@@ -2,6 +2,7 @@
 
 #include "countreader.h"
 #include "questionbank.h"
+#include "quizwindow/announcer.h"
 #include "quizwindow/questiondraw.h"
 #include "quizwindow/windowdesigns.h"
 
@@ -62,7 +63,7 @@ void Form1::Form_Load()
     Label(1)->setText(prompt);
     Command1()->setText(startCaption);
     Step = 0;
-    announce(prompt); // said as the window opens, for a pupil who cannot see it
+    announcer()->add(prompt); // said as the window opens, for a pupil who cannot see it
 }
 
 void Form1::Command1_Click()
@@ -72,8 +73,8 @@ void Form1::Command1_Click()
     if (!countAccepted(AskCount)) {
         Text1()->setText(QString());
         // Nothing changes on screen but an empty box; a screen reader is told.
-        announce(refused);
-        announce(prompt);
+        announcer()->add(refused);
+        announcer()->add(prompt);
         return;
     }
     Text1()->setVisible(false);
