@@ -3,12 +3,13 @@
 Use inside a private desktop session (scripts/desktop-session sets DISPLAY,
 DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR):
 
-    with ScreenReader() as sr:          # speech-dispatcher + Orca, private home
-        ...start the app, press keys with xdotool...
-        m = sr.mark()
-        xdotool("key", "Tab")
-        sr.wait_quiet()
-        print(sr.spoken_since(m))
+    sr = ScreenReader().start()         # speech-dispatcher + Orca, private home
+    ...start the app...
+    m = sr.mark()
+    xdotool("key", "Tab")
+    sr.wait_quiet()
+    print(sr.spoken_since(m))
+    sr.stop()
 
 utterances() is what Orca sent to speech-dispatcher, parsed from speechd's SSIP
 protocol log (``sr.protocol_path``): lossless and in order, SSML stripped.
@@ -30,10 +31,11 @@ import subprocess
 import tempfile
 import time
 
-__all__ = ["ScreenReader", "ScreenReaderError", "DEFAULT_ORCA_SETTINGS"]
+LANG = "ru_RU.UTF-8"
+START_TIMEOUT = 30.0
 
 # Orca settings (user-settings.conf "general" section) that make runs repeatable.
-DEFAULT_ORCA_SETTINGS = {
+ORCA_SETTINGS = {
     "firstStart": False,
     "enableSpeech": True,
     "speechServerFactory": "speechdispatcherfactory",
@@ -102,34 +104,25 @@ class ScreenReaderError(RuntimeError):
     pass
 
 
-def _start_message(lang):
+def _start_message():
     try:
-        t = gettext.translation("orca", localedir="/usr/share/locale", languages=[lang.split("_")[0]])
+        t = gettext.translation("orca", localedir="/usr/share/locale", languages=[LANG.split("_")[0]])
         return t.gettext("Screen reader on.")
     except OSError:
         return "Screen reader on."
 
 
 class ScreenReader:
-    """Context manager: speech-dispatcher logging to a file + Orca, private HOME."""
+    """speech-dispatcher logging to a file + Orca, with a private HOME."""
 
-    def __init__(self, lang="ru_RU.UTF-8", settings=None, start_timeout=30.0,
-                 orca_debug=False, keep_dir=False, artifacts_dir=None, orca="orca", speechd="speech-dispatcher"):
+    def __init__(self):
         for var in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
             if not os.environ.get(var):
                 raise ScreenReaderError(f"{var} is not set: run inside scripts/desktop-session")
-        self.lang = lang
-        self.settings = dict(DEFAULT_ORCA_SETTINGS, **(settings or {}))
-        self.start_timeout = start_timeout
-        self.orca_debug = orca_debug
-        self.keep_dir = keep_dir
-        self.artifacts_dir = artifacts_dir   # on failure, the temp dir is copied here
-        self._orca_cmd = orca
-        self._speechd_cmd = speechd
         self.dir = None
         self.log_path = None
         self._procs = []
-        self.start_message = _start_message(lang)
+        self.start_message = _start_message()
 
     # -- setup --------------------------------------------------------------
     def _write_configs(self):
@@ -141,7 +134,7 @@ class ScreenReader:
         os.makedirs(os.path.join(home, ".config"))
         os.makedirs(os.path.join(home, ".cache"))
         prefs = {
-            "general": self.settings,
+            "general": ORCA_SETTINGS,
             "pronunciations": {},
             "keybindings": {},
             "profiles": {"default": {"profile": ["Default", "default"]}},
@@ -157,7 +150,7 @@ class ScreenReader:
         self.protocol_path = os.path.join(d, "protocol.log")
         open(self.log_path, "wb").close()
         open(self.protocol_path, "wb").close()
-        lang = self.lang.split("_")[0].split(".")[0]
+        lang = LANG.split("_")[0].split(".")[0]
         with open(os.path.join(self.speechd_dir, "speechd.conf"), "w") as f:
             f.write(_SPEECHD_CONF.format(socket=self.socket_path, protolog=self.protocol_path,
                                          logdir=os.path.join(d, "speechd-log"), lang=lang))
@@ -176,7 +169,7 @@ class ScreenReader:
             "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
             "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
             "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
-            "LANG": self.lang, "LC_ALL": self.lang, "LANGUAGE": "",
+            "LANG": LANG, "LC_ALL": LANG, "LANGUAGE": "",
             "SPEECHD_ADDRESS": "unix_socket:" + self.socket_path,
             "GSETTINGS_BACKEND": "memory",
             "NO_AT_BRIDGE": "1",          # Orca's own Gtk need not be on the AT-SPI bus
@@ -200,9 +193,9 @@ class ScreenReader:
             if cond():
                 return
             if proc is not None and proc.poll() is not None:
-                raise ScreenReaderError(f"{what}: process exited with {proc.returncode}; see {self.dir}")
+                raise ScreenReaderError(f"{what}: {proc.args[0]} exited with {proc.returncode}")
             time.sleep(0.05)
-        raise ScreenReaderError(f"timeout waiting for {what}; see {self.dir}")
+        raise ScreenReaderError(f"timeout waiting for {what}")
 
     def start(self):
         # Orca refuses to start while another runs for the same user.
@@ -216,24 +209,25 @@ class ScreenReader:
         try:
             self._write_configs()
             env = self._env()
-            sd = self._spawn("speechd", [self._speechd_cmd, "--run-single", "--timeout", "0",
+            sd = self._spawn("speechd", ["speech-dispatcher", "--run-single", "--timeout", "0",
                                          "--config-dir", self.speechd_dir,
                                          "--communication-method", "unix_socket",
                                          "--socket-path", self.socket_path,
                                          "--pid-file", os.path.join(self.dir, "speechd.pid")], env)
             self._wait("speech-dispatcher socket", lambda: os.path.exists(self.socket_path), 10, sd)
-            argv = [self._orca_cmd, "--user-prefs", self.prefs_dir, "--disable", "braille",
-                    "--disable", "mouse-review"]
-            if self.orca_debug:
-                argv += ["--debug-file", os.path.join(self.dir, "orca-debug.out")]
-            orca = self._spawn("orca", argv, env)
+            orca = self._spawn("orca", ["orca", "--user-prefs", self.prefs_dir, "--disable", "braille",
+                                        "--disable", "mouse-review"], env)
             # Ready: Orca's "Screen reader on." is presented at the end of init(),
             # after its event and key listeners are registered.
             self._wait("Orca start message", lambda: any(self.start_message in u for u in self.utterances()),
-                       self.start_timeout, orca)
+                       START_TIMEOUT, orca)
             self.wait_quiet(settle=0.3, timeout=5)
+        except ScreenReaderError as error:
+            logs = "".join(f"\n--- {title}:\n{text.strip()}" for title, text in self.logs() if text.strip())
+            self.stop()
+            raise ScreenReaderError(f"{error}{logs}") from None
         except BaseException:
-            self.stop(failed=True)
+            self.stop()
             raise
         return self
 
@@ -328,7 +322,23 @@ class ScreenReader:
             time.sleep(0.05)
 
     # -- teardown -----------------------------------------------------------
-    def stop(self, failed=False):
+    def logs(self):
+        """(title, text) of what Orca and speech-dispatcher wrote, and of what
+        was said: for a failure report."""
+        logs = []
+        for name, title in (("orca", "output of Orca"), ("speechd", "output of speech-dispatcher")):
+            try:
+                with open(os.path.join(self.dir, name + ".out"), "rb") as f:
+                    logs.append((title, f.read().decode("utf-8", "replace")))
+            except (OSError, TypeError):
+                pass
+        try:
+            logs.append(("said", "\n".join(self.utterances())))
+        except (OSError, TypeError):
+            pass
+        return logs
+
+    def stop(self):
         for name, p in reversed(self._procs):
             if p.poll() is None:
                 try:
@@ -348,16 +358,5 @@ class ScreenReader:
             except subprocess.TimeoutExpired:
                 pass
         self._procs = []
-        if failed and self.dir and self.artifacts_dir:
-            shutil.copytree(self.dir, os.path.join(self.artifacts_dir, os.path.basename(self.dir)),
-                            symlinks=True, ignore_dangling_symlinks=True, dirs_exist_ok=True,
-                            ignore=shutil.ignore_patterns("*.sock"))
-        if self.dir and not self.keep_dir:
+        if self.dir:
             shutil.rmtree(self.dir, ignore_errors=True)
-
-    def __enter__(self):
-        return self.start()
-
-    def __exit__(self, exc_type, exc, tb):
-        self.stop(failed=exc_type is not None)
-        return False
