@@ -4,6 +4,7 @@ a user takes on a question (pick an answer with the mouse or the keyboard, go
 on) with the checks of what the window shows. Run inside scripts/desktop-session."""
 
 import os
+import signal
 import sys
 import unittest
 
@@ -18,11 +19,32 @@ FINISH = designs.SHARED["finishCaption"]
 SHOW_RESULT = designs.SHARED["showResultCaption"]
 
 
+class Interrupted(Exception):
+    """The run was stopped by Ctrl-C, SIGQUIT or SIGTERM."""
+
+
+_result = None  # the result of the test that runs
+
+
+def _interrupt(signum, frame):
+    # Once: the test ends here, its cleanups run undisturbed, and no other starts.
+    for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGTERM):
+        signal.signal(s, signal.SIG_IGN)
+    if _result is not None:
+        _result.stop()
+    raise Interrupted(f"stopped by {signal.Signals(signum).name}")
+
+
 class ProgramCase(unittest.TestCase):
     """One program started afresh for each test and ended after it; when the
     test fails, what the program wrote (and what failure_logs adds) is shown."""
 
     program = None  # set by each test class
+
+    def run(self, result=None):
+        global _result
+        _result = result
+        return super().run(result)
 
     def setUp(self):
         self.bank = designs.BANKS[self.program]
@@ -33,8 +55,9 @@ class ProgramCase(unittest.TestCase):
     def _end_quiz(self):
         if self.quiz is not None:
             self.quiz.kill()
-        outcome = getattr(self, "_outcome", None)
-        if outcome is not None and not outcome.success:
+        # A failure or error of this test is in the result by now (the outcome
+        # of a cleanup is that cleanup's own).
+        if _result is not None and any(test is self for test, _ in _result.failures + _result.errors):
             for title, text in self.failure_logs():
                 text = text.strip()
                 if text:
@@ -159,4 +182,6 @@ class QuizCase(ProgramCase):
 
 
 def main():
+    for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGTERM):
+        signal.signal(s, _interrupt)
     unittest.main(verbosity=2, warnings="ignore")

@@ -9,7 +9,6 @@ was said are shown. Run inside scripts/desktop-session."""
 
 import os
 import sys
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -116,6 +115,3 @@ class PupilCase(ProgramCase):
                     self.assertSaid(said_button(SHOW_RESULT), spoken)
         return wrong, spoken
 
-
-def main():
-    unittest.main(verbosity=2, warnings="ignore")

@@ -2,8 +2,8 @@
 """zorvik by a blind pupil, with Orca: the ten questions in order, by keys."""
 
 import designs
-from e2ecase import FINISH
-from pupil import PupilCase, main, said_button, said_question, said_result
+from e2ecase import FINISH, main
+from pupil import PupilCase, said_button, said_question, said_result
 
 ASKED = designs.TEXTS["zorvik"]["askCount"]
 

@@ -2,8 +2,8 @@
 """zorvik1 by a blind pupil, with Orca: fifteen questions drawn at random, by keys."""
 
 import designs
-from e2ecase import FINISH
-from pupil import PupilCase, main, said_button, said_question, said_result
+from e2ecase import FINISH, main
+from pupil import PupilCase, said_button, said_question, said_result
 
 ASKED = designs.TEXTS["zorvik1"]["askCount"]
 

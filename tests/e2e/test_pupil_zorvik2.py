@@ -3,8 +3,8 @@
 count with three wrong answers, the result and the review, by keys."""
 
 import designs
-from e2ecase import FINISH
-from pupil import PupilCase, main, said_button, said_question, said_result
+from e2ecase import FINISH, main
+from pupil import PupilCase, said_button, said_question, said_result
 
 TEXTS = designs.TEXTS["zorvik2"]
 PROMPT = TEXTS["prompt"]
