@@ -28,6 +28,7 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -98,6 +99,22 @@ GenericSoundIconFolder "/nonexistent/"
 """
 
 _LANGS = ["ru", "en", "de", "fr", "uk", "be", "kk"]
+
+# Orca refuses to start while another process named orca runs for the same
+# user (it asks pgrep -u UID -x orca); its home and runtime folder do not
+# matter. In a process-id namespace of its own it sees only itself, so each
+# desktop can have its Orca. --kill-child: Orca goes with the unshare we stop.
+_APART = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc", "--kill-child"]
+
+
+def orca_runs_apart():
+    """Whether this machine lets Orca run in a namespace of its own (it needs
+    unprivileged user namespaces), so that several run side by side."""
+    try:
+        return subprocess.run(_APART + ["true"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, timeout=10).returncode == 0
+    except (OSError, subprocess.TimeoutExpired):
+        return False
 
 
 class ScreenReaderError(RuntimeError):
@@ -193,17 +210,19 @@ class ScreenReader:
             if cond():
                 return
             if proc is not None and proc.poll() is not None:
-                raise ScreenReaderError(f"{what}: {proc.args[0]} exited with {proc.returncode}")
+                name = next(n for n, p in self._procs if p is proc)
+                raise ScreenReaderError(f"{what}: {name} exited with {proc.returncode}")
             time.sleep(0.05)
         raise ScreenReaderError(f"timeout waiting for {what}")
 
     def start(self):
-        # Orca refuses to start while another runs for the same user.
-        others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                                capture_output=True, text=True).stdout.split()
-        if others:
-            raise ScreenReaderError(f"another Orca is running for this user (pid {', '.join(others)}); "
-                                    "Orca runs once per user")
+        apart = orca_runs_apart()
+        if not apart:
+            others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                    capture_output=True, text=True).stdout.split()
+            if others:
+                raise ScreenReaderError(f"another Orca is running for this user (pid {', '.join(others)}); "
+                                        "Orca runs once per user")
         base = os.environ.get("XDG_RUNTIME_DIR") or None
         self.dir = tempfile.mkdtemp(prefix="screenreader-", dir=base)
         try:
@@ -215,8 +234,8 @@ class ScreenReader:
                                          "--socket-path", self.socket_path,
                                          "--pid-file", os.path.join(self.dir, "speechd.pid")], env)
             self._wait("speech-dispatcher socket", lambda: os.path.exists(self.socket_path), 10, sd)
-            orca = self._spawn("orca", ["orca", "--user-prefs", self.prefs_dir, "--disable", "braille",
-                                        "--disable", "mouse-review"], env)
+            orca = self._spawn("orca", (_APART if apart else []) + [
+                "orca", "--user-prefs", self.prefs_dir, "--disable", "braille", "--disable", "mouse-review"], env)
             # Ready: Orca's "Screen reader on." is presented at the end of init(),
             # after its event and key listeners are registered.
             self._wait("Orca start message", lambda: any(self.start_message in u for u in self.utterances()),
@@ -360,3 +379,8 @@ class ScreenReader:
         self._procs = []
         if self.dir:
             shutil.rmtree(self.dir, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    # For the build: exit status 0 when Orca can run apart.
+    sys.exit(0 if orca_runs_apart() else 1)
