@@ -1,6 +1,6 @@
-"""The three windows and their banks as the tests know them: tests/data/*.json,
-typed independently of the tables the programs are built from and read by the
-unit tests too. Places and sizes are in twips from the top-left corner of the
+"""The three windows, their banks and the texts they show at run time as the
+tests know them: tests/data/*.json, typed independently of the tables the
+programs are built from and read by the unit tests too. Places and sizes are in twips from the top-left corner of the
 client area (15 twips to a pixel at 96 dots per inch)."""
 
 import json
@@ -13,6 +13,14 @@ with open(os.path.join(DATA, "windows.json"), encoding="utf-8") as f:
     WINDOWS = json.load(f)
 with open(os.path.join(DATA, "banks.json"), encoding="utf-8") as f:
     _BANKS = json.load(f)
+with open(os.path.join(DATA, "texts.json"), encoding="utf-8") as f:
+    _TEXTS = json.load(f)
+
+# The run-time texts every program shows (captions of the main button, the
+# words of the result), and each program's own: askCount, and for zorvik2 the
+# count's bounds, its prompt, the refusal, the captions and the review's title.
+SHARED = _TEXTS["shared"]
+TEXTS = {program: texts for program, texts in _TEXTS.items() if program != "shared"}
 
 # program -> [(question, (answer 1, ..., answer K), number of the right answer)]
 BANKS = {program: [(q["question"], tuple(q["answers"]), q["right"]) for q in bank]
@@ -34,3 +42,8 @@ def client_size(program):
 
 def caption(program):
     return WINDOWS[program]["caption"]
+
+
+def design_text(program, control):
+    """The text a control has at design time."""
+    return next(c["text"] for c in controls(program) if c["name"] == control)

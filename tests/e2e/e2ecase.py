@@ -1,9 +1,10 @@
 """What the end-to-end tests of the three programs share: a fresh start of the
-program for each test, and the steps a user takes on a question (pick an answer
-with the mouse or the keyboard, go on) with the checks of what the window
-shows. Run inside scripts/desktop-session."""
+program for each test, whose output is shown when the test fails, and the steps
+a user takes on a question (pick an answer with the mouse or the keyboard, go
+on) with the checks of what the window shows. Run inside scripts/desktop-session."""
 
 import os
+import signal
 import sys
 import unittest
 
@@ -11,15 +12,39 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import designs  # noqa: E402
 import quizdesk  # noqa: E402
-from quizdesk import Failure  # noqa: E402,F401
 
-RESULT_WORDS = "верных ответов"
-FINISH = "закончить"
-SHOW_RESULT = "вывести результат"
+RESULT_WORDS = designs.SHARED["resultWords"]
+OUT_OF = designs.SHARED["outOf"]
+FINISH = designs.SHARED["finishCaption"]
+SHOW_RESULT = designs.SHARED["showResultCaption"]
 
 
-class QuizCase(unittest.TestCase):
+class Interrupted(Exception):
+    """The run was stopped by Ctrl-C, SIGQUIT or SIGTERM."""
+
+
+_result = None  # the result of the test that runs
+
+
+def _interrupt(signum, frame):
+    # Once: the test ends here, its cleanups run undisturbed, and no other starts.
+    for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGTERM):
+        signal.signal(s, signal.SIG_IGN)
+    if _result is not None:
+        _result.stop()
+    raise Interrupted(f"stopped by {signal.Signals(signum).name}")
+
+
+class ProgramCase(unittest.TestCase):
+    """One program started afresh for each test and ended after it; when the
+    test fails, what the program wrote (and what failure_logs adds) is shown."""
+
     program = None  # set by each test class
+
+    def run(self, result=None):
+        global _result
+        _result = result
+        return super().run(result)
 
     def setUp(self):
         self.bank = designs.BANKS[self.program]
@@ -28,18 +53,34 @@ class QuizCase(unittest.TestCase):
         self.addCleanup(self._end_quiz)
 
     def _end_quiz(self):
+        if self.quiz is not None:
+            self.quiz.kill()
+        # A failure or error of this test is in the result by now (the outcome
+        # of a cleanup is that cleanup's own).
+        if _result is not None and any(test is self for test, _ in _result.failures + _result.errors):
+            for title, text in self.failure_logs():
+                text = text.strip()
+                if text:
+                    print(f"--- {title}:\n{text}", file=sys.stderr)
+
+    def failure_logs(self):
+        """(title, text) pairs to show when the test fails."""
         if self.quiz is None:
-            return
-        self.quiz.kill()
-        outcome = getattr(self, "_outcome", None)
-        if outcome is not None and not outcome.success:
-            log = self.quiz.log().strip()
-            if log:
-                print(f"--- output of {self.program}:\n{log}", file=sys.stderr)
+            return []
+        return [(f"output of {self.program}", self.quiz.log())]
 
     def start(self, **kwargs):
         self.quiz = quizdesk.Quiz(self.program, **kwargs)
         return self.quiz
+
+    def assert_ends(self):
+        """The program ends, with status 0."""
+        status = self.quiz.wait_exit(10)
+        self.assertEqual(status, 0, f"{self.program} ended with status {status}")
+
+
+class QuizCase(ProgramCase):
+    next_caption = None  # Command1 on every question but the last; set by each test class
 
     # --- what is on screen -------------------------------------------------------
 
@@ -72,7 +113,7 @@ class QuizCase(unittest.TestCase):
         q = self.quiz
         q.wait("the result", lambda: q.text("Label1") == RESULT_WORDS)
         self.assertEqual(q.texts("Label1", "Label2", "Label3", "Label4"),
-                         [RESULT_WORDS, str(score), "из", str(count)])
+                         [RESULT_WORDS, str(score), OUT_OF, str(count)])
         self.assertEqual(q.text("Command1"), FINISH)
         for option in q.options():
             self.assertFalse(q.showing(option), f"{option} still shown with the result")
@@ -116,13 +157,31 @@ class QuizCase(unittest.TestCase):
                lambda: q.text("Label1") != previous and q.text("Label1") in self.questions)
         return self.question_on_screen()
 
-    def finish(self, by, key="space"):
+    def run_quiz(self, question, count, answer, by):
+        """From the first question on screen, answers `count` questions,
+        answer(step, question) picking on each, and goes on to the result.
+        Command1 reads next_caption on each question but the last. Gives the
+        questions in the order they came."""
         q = self.quiz
-        self.assertEqual(q.text("Command1"), FINISH)
+        seen = []
+        for step in range(1, count + 1):
+            seen.append(question)
+            self.assertEqual(q.text("Command1"), SHOW_RESULT if step == count else self.next_caption,
+                             f"caption of Command1 on question {step} of {count}")
+            answer(step, question)
+            if step < count:
+                question = self.next_question(question, by)
+        self.assertEqual(len(set(seen)), count, f"a question came twice: {seen}")
+        self.go_on(by)
+        return seen
+
+    def finish(self, by, key="space"):
+        self.assertEqual(self.quiz.text("Command1"), FINISH)
         self.go_on(by, key)
-        status = q.wait_exit(10)
-        self.assertEqual(status, 0, f"{self.program} ended with status {status}:\n{q.log()}")
+        self.assert_ends()
 
 
 def main():
+    for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGTERM):
+        signal.signal(s, _interrupt)
     unittest.main(verbosity=2, warnings="ignore")

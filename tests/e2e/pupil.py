@@ -4,22 +4,20 @@ Shift+Tab, arrows, Space, Return, typing) and nothing else. After each key the
 test waits for the speech to settle and checks what was said: each new
 question with its answers, the main button's new caption, the result in
 reading order, a refused count, the review button and the review's lines.
-Run inside scripts/desktop-session; Orca allows one instance per user, so these
-tests take turns."""
+When a test fails, what the program, Orca and speech-dispatcher wrote and what
+was said are shown. Run inside scripts/desktop-session."""
 
 import os
 import sys
-import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import designs  # noqa: E402,F401
-import quizdesk  # noqa: E402
+import designs  # noqa: E402
+from e2ecase import OUT_OF, RESULT_WORDS, SHOW_RESULT, ProgramCase  # noqa: E402
 from screenreader import ScreenReader  # noqa: E402
 
 RUSSIAN = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "ru"}
-PROMPT = "Введите количество вопросов, на которые хотите ответить (число от 5 до 30)"
-REVIEW_TITLE = "Вопросы, на которые вы ответили неправильно, с правильными ответами"
+BUTTON = "Кнопка"  # Orca's word for a push button, said before its caption
 
 
 def said_question(question, answers):
@@ -29,30 +27,36 @@ def said_question(question, answers):
     return text + " " + ". ".join(f"{k} {a}" for k, a in enumerate(answers, start=1))
 
 
-class PupilCase(unittest.TestCase):
+def said_button(caption):
+    return f"{BUTTON} {caption}"
+
+
+def said_result(score, count):
+    """The result labels in reading order."""
+    return f"{RESULT_WORDS} {score} {OUT_OF} {count}"
+
+
+class PupilCase(ProgramCase):
     def setUp(self):
         self.reader = ScreenReader().start()
         self.addCleanup(self.reader.stop)
-        self.quiz = None
+        # The program's cleanup comes first, while the reader's logs are there to show.
+        super().setUp()
 
-    def tearDown(self):
-        if self.quiz is not None:
-            self.quiz.kill()
+    def failure_logs(self):
+        return super().failure_logs() + self.reader.logs()
 
     def finish(self):
         """Return on the main button ends the program, with status 0."""
         q = self.quiz
         q.wait("Command1 focused", lambda: q.focused() == ["Command1"])
         q.key("Return")
-        status = q.wait_exit(10)
-        self.assertEqual(status, 0, f"{self.program} ended with status {status}:\n{q.log()}")
+        self.assert_ends()
 
-    def open(self, program):
-        self.program = program
-        self.bank = {q: (a, r) for q, a, r in designs.BANKS[program]}
+    def open(self):
         mark = self.reader.mark()
-        self.quiz = quizdesk.Quiz(program, env=RUSSIAN)
-        self.reader.wait_for(designs.caption(program), since=mark, timeout=20)
+        self.start(env=RUSSIAN)
+        self.reader.wait_for(designs.caption(self.program), since=mark, timeout=20)
         return self.settled(mark)
 
     def settled(self, mark):
@@ -77,8 +81,8 @@ class PupilCase(unittest.TestCase):
     def question_and_answers(self):
         q = self.quiz
         question = q.text("Label1")
-        self.assertIn(question, self.bank)
-        return question, self.bank[question]
+        self.assertIn(question, self.questions)
+        return question, self.questions[question]
 
     def pick(self, k, count):
         """Tab to the first answer, then Down to answer k; back to the main
@@ -108,10 +112,6 @@ class PupilCase(unittest.TestCase):
                 following, (next_answers, _) = self.question_and_answers()
                 self.assertSaid(said_question(following, next_answers), spoken)
                 if step + 1 == count:
-                    self.assertSaid("Кнопка вывести результат", spoken)
+                    self.assertSaid(said_button(SHOW_RESULT), spoken)
         return wrong, spoken
 
-
-
-def main():
-    unittest.main(verbosity=2, warnings="ignore")

@@ -17,9 +17,6 @@ import pyatspi
 
 import designs
 
-if not os.environ.get("ZORVIK_DESKTOP_SESSION"):
-    raise SystemExit("run the end-to-end tests inside scripts/desktop-session")
-
 BUILD_DIR = os.environ.get("ZORVIK_BUILD_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "dev"
 )
@@ -77,6 +74,9 @@ class Quiz:
     """
 
     def __init__(self, program, scale=1, env=None):
+        # Input goes in as real X events: never onto the desktop one works on.
+        if not os.environ.get("ZORVIK_DESKTOP_SESSION"):
+            raise Failure("run the end-to-end tests inside scripts/desktop-session")
         self.name = program
         self.design = designs.controls(program)
         self.kinds = {c["name"]: c["kind"] for c in self.design}

@@ -3,12 +3,13 @@
 Use inside a private desktop session (scripts/desktop-session sets DISPLAY,
 DBUS_SESSION_BUS_ADDRESS and XDG_RUNTIME_DIR):
 
-    with ScreenReader() as sr:          # speech-dispatcher + Orca, private home
-        ...start the app, press keys with xdotool...
-        m = sr.mark()
-        xdotool("key", "Tab")
-        sr.wait_quiet()
-        print(sr.spoken_since(m))
+    sr = ScreenReader().start()         # speech-dispatcher + Orca, private home
+    ...start the app...
+    m = sr.mark()
+    xdotool("key", "Tab")
+    sr.wait_quiet()
+    print(sr.spoken_since(m))
+    sr.stop()
 
 utterances() is what Orca sent to speech-dispatcher, parsed from speechd's SSIP
 protocol log (``sr.protocol_path``): lossless and in order, SSML stripped.
@@ -27,13 +28,15 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
-__all__ = ["ScreenReader", "ScreenReaderError", "DEFAULT_ORCA_SETTINGS"]
+LANG = "ru_RU.UTF-8"
+START_TIMEOUT = 30.0
 
 # Orca settings (user-settings.conf "general" section) that make runs repeatable.
-DEFAULT_ORCA_SETTINGS = {
+ORCA_SETTINGS = {
     "firstStart": False,
     "enableSpeech": True,
     "speechServerFactory": "speechdispatcherfactory",
@@ -97,39 +100,46 @@ GenericSoundIconFolder "/nonexistent/"
 
 _LANGS = ["ru", "en", "de", "fr", "uk", "be", "kk"]
 
+# Orca refuses to start while another process named orca runs for the same
+# user (it asks pgrep -u UID -x orca); its home and runtime folder do not
+# matter. In a process-id namespace of its own it sees only itself, so each
+# desktop can have its Orca. --kill-child: Orca goes with the unshare we stop.
+_APART = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc", "--kill-child"]
+
+
+def orca_runs_apart():
+    """Whether this machine lets Orca run in a namespace of its own (it needs
+    unprivileged user namespaces), so that several run side by side."""
+    try:
+        return subprocess.run(_APART + ["true"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, timeout=10).returncode == 0
+    except (OSError, subprocess.TimeoutExpired):
+        return False
+
 
 class ScreenReaderError(RuntimeError):
     pass
 
 
-def _start_message(lang):
+def _start_message():
     try:
-        t = gettext.translation("orca", localedir="/usr/share/locale", languages=[lang.split("_")[0]])
+        t = gettext.translation("orca", localedir="/usr/share/locale", languages=[LANG.split("_")[0]])
         return t.gettext("Screen reader on.")
     except OSError:
         return "Screen reader on."
 
 
 class ScreenReader:
-    """Context manager: speech-dispatcher logging to a file + Orca, private HOME."""
+    """speech-dispatcher logging to a file + Orca, with a private HOME."""
 
-    def __init__(self, lang="ru_RU.UTF-8", settings=None, start_timeout=30.0,
-                 orca_debug=False, keep_dir=False, artifacts_dir=None, orca="orca", speechd="speech-dispatcher"):
+    def __init__(self):
         for var in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
             if not os.environ.get(var):
                 raise ScreenReaderError(f"{var} is not set: run inside scripts/desktop-session")
-        self.lang = lang
-        self.settings = dict(DEFAULT_ORCA_SETTINGS, **(settings or {}))
-        self.start_timeout = start_timeout
-        self.orca_debug = orca_debug
-        self.keep_dir = keep_dir
-        self.artifacts_dir = artifacts_dir   # on failure, the temp dir is copied here
-        self._orca_cmd = orca
-        self._speechd_cmd = speechd
         self.dir = None
         self.log_path = None
         self._procs = []
-        self.start_message = _start_message(lang)
+        self.start_message = _start_message()
 
     # -- setup --------------------------------------------------------------
     def _write_configs(self):
@@ -141,7 +151,7 @@ class ScreenReader:
         os.makedirs(os.path.join(home, ".config"))
         os.makedirs(os.path.join(home, ".cache"))
         prefs = {
-            "general": self.settings,
+            "general": ORCA_SETTINGS,
             "pronunciations": {},
             "keybindings": {},
             "profiles": {"default": {"profile": ["Default", "default"]}},
@@ -157,7 +167,7 @@ class ScreenReader:
         self.protocol_path = os.path.join(d, "protocol.log")
         open(self.log_path, "wb").close()
         open(self.protocol_path, "wb").close()
-        lang = self.lang.split("_")[0].split(".")[0]
+        lang = LANG.split("_")[0].split(".")[0]
         with open(os.path.join(self.speechd_dir, "speechd.conf"), "w") as f:
             f.write(_SPEECHD_CONF.format(socket=self.socket_path, protolog=self.protocol_path,
                                          logdir=os.path.join(d, "speechd-log"), lang=lang))
@@ -176,7 +186,7 @@ class ScreenReader:
             "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
             "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
             "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
-            "LANG": self.lang, "LC_ALL": self.lang, "LANGUAGE": "",
+            "LANG": LANG, "LC_ALL": LANG, "LANGUAGE": "",
             "SPEECHD_ADDRESS": "unix_socket:" + self.socket_path,
             "GSETTINGS_BACKEND": "memory",
             "NO_AT_BRIDGE": "1",          # Orca's own Gtk need not be on the AT-SPI bus
@@ -200,40 +210,43 @@ class ScreenReader:
             if cond():
                 return
             if proc is not None and proc.poll() is not None:
-                raise ScreenReaderError(f"{what}: process exited with {proc.returncode}; see {self.dir}")
+                name = next(n for n, p in self._procs if p is proc)
+                raise ScreenReaderError(f"{what}: {name} exited with {proc.returncode}")
             time.sleep(0.05)
-        raise ScreenReaderError(f"timeout waiting for {what}; see {self.dir}")
+        raise ScreenReaderError(f"timeout waiting for {what}")
 
     def start(self):
-        # Orca refuses to start while another runs for the same user.
-        others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                                capture_output=True, text=True).stdout.split()
-        if others:
-            raise ScreenReaderError(f"another Orca is running for this user (pid {', '.join(others)}); "
-                                    "Orca runs once per user")
+        apart = orca_runs_apart()
+        if not apart:
+            others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                                    capture_output=True, text=True).stdout.split()
+            if others:
+                raise ScreenReaderError(f"another Orca is running for this user (pid {', '.join(others)}); "
+                                        "Orca runs once per user")
         base = os.environ.get("XDG_RUNTIME_DIR") or None
         self.dir = tempfile.mkdtemp(prefix="screenreader-", dir=base)
         try:
             self._write_configs()
             env = self._env()
-            sd = self._spawn("speechd", [self._speechd_cmd, "--run-single", "--timeout", "0",
+            sd = self._spawn("speechd", ["speech-dispatcher", "--run-single", "--timeout", "0",
                                          "--config-dir", self.speechd_dir,
                                          "--communication-method", "unix_socket",
                                          "--socket-path", self.socket_path,
                                          "--pid-file", os.path.join(self.dir, "speechd.pid")], env)
             self._wait("speech-dispatcher socket", lambda: os.path.exists(self.socket_path), 10, sd)
-            argv = [self._orca_cmd, "--user-prefs", self.prefs_dir, "--disable", "braille",
-                    "--disable", "mouse-review"]
-            if self.orca_debug:
-                argv += ["--debug-file", os.path.join(self.dir, "orca-debug.out")]
-            orca = self._spawn("orca", argv, env)
+            orca = self._spawn("orca", (_APART if apart else []) + [
+                "orca", "--user-prefs", self.prefs_dir, "--disable", "braille", "--disable", "mouse-review"], env)
             # Ready: Orca's "Screen reader on." is presented at the end of init(),
             # after its event and key listeners are registered.
             self._wait("Orca start message", lambda: any(self.start_message in u for u in self.utterances()),
-                       self.start_timeout, orca)
+                       START_TIMEOUT, orca)
             self.wait_quiet(settle=0.3, timeout=5)
+        except ScreenReaderError as error:
+            logs = "".join(f"\n--- {title}:\n{text.strip()}" for title, text in self.logs() if text.strip())
+            self.stop()
+            raise ScreenReaderError(f"{error}{logs}") from None
         except BaseException:
-            self.stop(failed=True)
+            self.stop()
             raise
         return self
 
@@ -328,7 +341,23 @@ class ScreenReader:
             time.sleep(0.05)
 
     # -- teardown -----------------------------------------------------------
-    def stop(self, failed=False):
+    def logs(self):
+        """(title, text) of what Orca and speech-dispatcher wrote, and of what
+        was said: for a failure report."""
+        logs = []
+        for name, title in (("orca", "output of Orca"), ("speechd", "output of speech-dispatcher")):
+            try:
+                with open(os.path.join(self.dir, name + ".out"), "rb") as f:
+                    logs.append((title, f.read().decode("utf-8", "replace")))
+            except (OSError, TypeError):
+                pass
+        try:
+            logs.append(("said", "\n".join(self.utterances())))
+        except (OSError, TypeError):
+            pass
+        return logs
+
+    def stop(self):
         for name, p in reversed(self._procs):
             if p.poll() is None:
                 try:
@@ -348,16 +377,10 @@ class ScreenReader:
             except subprocess.TimeoutExpired:
                 pass
         self._procs = []
-        if failed and self.dir and self.artifacts_dir:
-            shutil.copytree(self.dir, os.path.join(self.artifacts_dir, os.path.basename(self.dir)),
-                            symlinks=True, ignore_dangling_symlinks=True, dirs_exist_ok=True,
-                            ignore=shutil.ignore_patterns("*.sock"))
-        if self.dir and not self.keep_dir:
+        if self.dir:
             shutil.rmtree(self.dir, ignore_errors=True)
 
-    def __enter__(self):
-        return self.start()
 
-    def __exit__(self, exc_type, exc, tb):
-        self.stop(failed=exc_type is not None)
-        return False
+if __name__ == "__main__":
+    # For the build: exit status 0 when Orca can run apart.
+    sys.exit(0 if orca_runs_apart() else 1)

@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
 """zorvik1 by a blind pupil, with Orca: fifteen questions drawn at random, by keys."""
 
-from pupil import PupilCase, main, said_question
+import designs
+from e2ecase import FINISH, main
+from pupil import PupilCase, said_button, said_question, said_result
+
+ASKED = designs.TEXTS["zorvik1"]["askCount"]
 
 
 class Zorvik1PupilTest(PupilCase):
+    program = "zorvik1"
+
     def test_zorvik1(self):
-        spoken = self.open("zorvik1")
+        spoken = self.open()
         question, (answers, _) = self.question_and_answers()
         self.assertSaid(said_question(question, answers), spoken)
-        _, spoken = self.run_questions(15, lambda step, right: right, 4)
-        self.assertSaid("верных ответов 15 из 15. Кнопка закончить", spoken)
+        _, spoken = self.run_questions(ASKED, lambda step, right: right, 4)
+        self.assertSaid(said_result(ASKED, ASKED) + ". " + said_button(FINISH), spoken)
         self.finish()
 
 

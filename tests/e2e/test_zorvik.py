@@ -2,13 +2,16 @@
 """zorvik on a real display: the ten questions in bank order, by mouse and by
 keyboard, up to the result and the end of the program."""
 
+import designs
 from e2ecase import FINISH, SHOW_RESULT, QuizCase, main
 
-NEXT = "Следующий вопрос"
+NEXT = designs.design_text("zorvik", "Command1")
+ASKED = designs.TEXTS["zorvik"]["askCount"]
 
 
 class ZorvikTest(QuizCase):
     program = "zorvik"
+    next_caption = NEXT
 
     def assert_start_screen(self):
         q = self.quiz
@@ -36,13 +39,13 @@ class ZorvikTest(QuizCase):
         question = q.text("Label1")
         for n, picks in enumerate(plan, start=1):
             self.assertEqual(question, self.bank[n - 1][0], f"question {n} out of bank order")
-            self.assertEqual(q.text("Command1"), SHOW_RESULT if n == 10 else NEXT)
+            self.assertEqual(q.text("Command1"), SHOW_RESULT if n == ASKED else NEXT)
             for k in picks:
                 self.pick_by_mouse(k)
-            if n < 10:
+            if n < ASKED:
                 question = self.next_question(question, "mouse")
         q.click("Command1")
-        self.assert_result(6, 10)
+        self.assert_result(6, ASKED)
         self.assertEqual(q.shown_controls(),
                          ["Command1", "Label1", "Label2", "Label3", "Label4", "Label5"])
         self.finish("mouse")
@@ -53,15 +56,15 @@ class ZorvikTest(QuizCase):
         q = self.start()
         self.assert_start_screen()
         question = q.text("Label1")
-        for n in range(1, 11):
+        for n in range(1, ASKED + 1):
             self.assertEqual(question, self.bank[n - 1][0])
-            self.assertEqual(q.text("Command1"), SHOW_RESULT if n == 10 else NEXT)
+            self.assertEqual(q.text("Command1"), SHOW_RESULT if n == ASKED else NEXT)
             self.pick_by_keys(self.right_answer(question))
             key = "Return" if n % 2 else "space"
-            if n < 10:
+            if n < ASKED:
                 question = self.next_question(question, "keys", key)
         self.go_on("keys", "Return")
-        self.assert_result(10, 10)
+        self.assert_result(ASKED, ASKED)
         self.assertEqual(q.focused(), ["Command1"])
         self.assertEqual(q.text("Command1"), FINISH)
         self.finish("keys", "space")

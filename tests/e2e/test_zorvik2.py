@@ -7,22 +7,26 @@ answers it from the bank."""
 
 import re
 
+import designs
 from e2ecase import FINISH, SHOW_RESULT, QuizCase, main
 
-PROMPT = "Введите количество вопросов, на которые хотите ответить (число от 5 до 30)"
-START = "начать тестирование"
-NEXT = "следующий вопрос"
-REVIEW = "Сделать анализ ошибок"
-REVIEW_TITLE = "Вопросы, на которые вы ответили неправильно, с правильными ответами"
+TEXTS = designs.TEXTS["zorvik2"]
+PROMPT = TEXTS["prompt"]
+START = TEXTS["startCaption"]
+NEXT = TEXTS["nextCaption"]
+REVIEW = designs.design_text("zorvik2", "Command2")
+REVIEW_TITLE = TEXTS["reviewTitle"]
+LEAST, MOST = TEXTS["leastCount"], TEXTS["mostCount"]
 WAITING = ["Command1", "Label1", "Label2", "Label3", "Label4", "Text1", "Label5"]
 
 
 class Zorvik2Test(QuizCase):
     program = "zorvik2"
+    next_caption = NEXT
 
     def assert_waiting_for_count(self):
         q = self.quiz
-        self.assertEqual(q.title(), "Тестирование")
+        self.assertEqual(q.title(), designs.caption(self.program))
         self.assertEqual(q.texts("Label1", "Label2", "Label3", "Label4"), [PROMPT, "", "", ""])
         self.assertEqual(q.text("Command1"), START)
         self.assertEqual(q.text("Text1"), "")
@@ -56,23 +60,6 @@ class Zorvik2Test(QuizCase):
         self.assertFalse(q.showing("Text1"), "the count box still shown")
         return self.question_on_screen()
 
-    def run_quiz(self, count, answer, by):
-        """Answers `count` questions, answer(step, question) picking on each,
-        and goes on to the result. Gives the questions in the order they came."""
-        q = self.quiz
-        question = self.start_run(count, by)
-        seen = []
-        for step in range(1, count + 1):
-            seen.append(question)
-            self.assertEqual(q.text("Command1"), SHOW_RESULT if step == count else NEXT,
-                             f"caption of Command1 on question {step} of {count}")
-            answer(step, question)
-            if step < count:
-                question = self.next_question(question, by)
-        self.assertEqual(len(set(seen)), count, f"a question came twice: {seen}")
-        self.go_on(by)
-        return seen
-
     def assert_review(self, wrong):
         """The review lists the wrongly answered questions in bank order, each
         with its right answer, from the seventh line on."""
@@ -101,8 +88,8 @@ class Zorvik2Test(QuizCase):
         # Every answer right: no review button; "закончить" ends the program.
         q = self.start()
         self.assert_start_screen()
-        self.run_quiz(7, lambda step, question: self.pick_by_mouse(self.right_answer(question)),
-                      "mouse")
+        self.run_quiz(self.start_run(7, "mouse"), 7,
+                      lambda step, question: self.pick_by_mouse(self.right_answer(question)), "mouse")
         self.assert_result(7, 7)
         self.assertEqual(q.shown_controls(),
                          ["Command1", "Label1", "Label2", "Label3", "Label4", "Label5"])
@@ -121,7 +108,7 @@ class Zorvik2Test(QuizCase):
 
         q = self.start()
         self.assert_start_screen()
-        self.run_quiz(6, answer, "keys")
+        self.run_quiz(self.start_run(6, "keys"), 6, answer, "keys")
         self.assert_result(5, 6)
         self.assertEqual(q.text("Command2"), REVIEW)
         self.assertTrue(q.showing("Command2"))
@@ -134,23 +121,23 @@ class Zorvik2Test(QuizCase):
         self.finish("keys", "space")
 
     def test_refused_counts(self):
-        # Each refused count only empties the box; then 5 is accepted.
+        # Each refused count only empties the box; then the least is accepted.
         q = self.start()
         self.assert_start_screen()
-        for text, by in [("4", "mouse"), ("31", "keys"), ("0", "mouse"), ("-7", "mouse"),
+        for text, by in [(str(LEAST - 1), "mouse"), (str(MOST + 1), "keys"), ("0", "mouse"), ("-7", "mouse"),
                          ("", "keys"), ("abc", "mouse"), ("1e300", "mouse"),
                          ("99999999999999999999999", "keys")]:
             self.type_count(text, by)
             self.go_on(by)
             q.wait(f"{text!r} refused", lambda: q.text("Text1") == "")
             self.assert_waiting_for_count()
-        self.start_run(5, "mouse")
+        self.start_run(LEAST, "mouse")
         self.assertEqual(q.text("Command1"), NEXT)
-        for step in range(2, 6):
+        for step in range(2, LEAST + 1):
             self.next_question(q.text("Label1"), "mouse")
         self.assertEqual(q.text("Command1"), SHOW_RESULT)
         q.click("Command1")
-        self.assert_result(0, 5)  # nothing picked: all five wrong
+        self.assert_result(0, LEAST)  # nothing picked: all wrong
         self.assertTrue(q.showing("Command2"))
         self.finish("mouse")
 
@@ -170,7 +157,7 @@ class Zorvik2Test(QuizCase):
 
         q = self.start()
         self.assert_start_screen()
-        self.run_quiz(10, answer, "mouse")
+        self.run_quiz(self.start_run(10, "mouse"), 10, answer, "mouse")
         self.assert_result(4, 10)
         self.assertEqual(q.shown_controls(), ["Command1", "Command2", "Label1", "Label2",
                                               "Label3", "Label4", "Label5"])
