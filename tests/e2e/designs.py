@@ -12,7 +12,7 @@ TWIPS_PER_PIXEL = 15
 with open(os.path.join(DATA, "windows.json"), encoding="utf-8") as f:
     WINDOWS = json.load(f)
 with open(os.path.join(DATA, "banks.json"), encoding="utf-8") as f:
-    _BANKS = json.load(f)
+    BANK_ROWS = json.load(f)  # program -> [{"question", "answers", "right"}], as typed
 with open(os.path.join(DATA, "texts.json"), encoding="utf-8") as f:
     _TEXTS = json.load(f)
 
@@ -24,7 +24,7 @@ TEXTS = {program: texts for program, texts in _TEXTS.items() if program != "shar
 
 # program -> [(question, (answer 1, ..., answer K), number of the right answer)]
 BANKS = {program: [(q["question"], tuple(q["answers"]), q["right"]) for q in bank]
-         for program, bank in _BANKS.items()}
+         for program, bank in BANK_ROWS.items()}
 
 
 def controls(program):

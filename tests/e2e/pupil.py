@@ -13,29 +13,11 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import designs  # noqa: E402
-from e2ecase import OUT_OF, RESULT_WORDS, SHOW_RESULT, ProgramCase  # noqa: E402
+from e2ecase import SHOW_RESULT, ProgramCase  # noqa: E402
+from said import said_button, said_question  # noqa: E402
 from screenreader import ScreenReader  # noqa: E402
 
 RUSSIAN = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "ru"}
-BUTTON = "Кнопка"  # Orca's word for a push button, said before its caption
-
-
-def said_question(question, answers):
-    """What the window says of a new question: its text, then its answers with
-    their numbers."""
-    text = question if question.endswith("?") else question + "."
-    return text + " " + ". ".join(f"{k} {a}" for k, a in enumerate(answers, start=1))
-
-
-def said_button(caption):
-    return f"{BUTTON} {caption}"
-
-
-def said_result(score, count):
-    """The result labels in reading order."""
-    return f"{RESULT_WORDS} {score} {OUT_OF} {count}"
-
-
 class PupilCase(ProgramCase):
     def setUp(self):
         self.reader = ScreenReader().start()

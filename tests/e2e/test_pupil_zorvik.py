@@ -3,7 +3,8 @@
 
 import designs
 from e2ecase import FINISH, main
-from pupil import PupilCase, said_button, said_question, said_result
+from pupil import PupilCase
+from said import joined, said_button, said_question, said_result
 
 ASKED = designs.TEXTS["zorvik"]["askCount"]
 
@@ -17,7 +18,7 @@ class ZorvikPupilTest(PupilCase):
         self.assertSaid(designs.caption(self.program), spoken)
         self.assertSaid(said_question(question, answers), spoken)
         wrong, spoken = self.run_questions(ASKED, lambda step, right: right if step % 4 else right % 5 + 1, 5)
-        self.assertSaid(said_result(ASKED - len(wrong), ASKED) + ". " + said_button(FINISH), spoken)
+        self.assertSaid(joined([said_result(ASKED - len(wrong), ASKED), said_button(FINISH)]), spoken)
         self.finish()
 
 

@@ -3,7 +3,8 @@
 
 import designs
 from e2ecase import FINISH, main
-from pupil import PupilCase, said_button, said_question, said_result
+from pupil import PupilCase
+from said import joined, said_button, said_question, said_result
 
 ASKED = designs.TEXTS["zorvik1"]["askCount"]
 
@@ -16,7 +17,7 @@ class Zorvik1PupilTest(PupilCase):
         question, (answers, _) = self.question_and_answers()
         self.assertSaid(said_question(question, answers), spoken)
         _, spoken = self.run_questions(ASKED, lambda step, right: right, 4)
-        self.assertSaid(said_result(ASKED, ASKED) + ". " + said_button(FINISH), spoken)
+        self.assertSaid(joined([said_result(ASKED, ASKED), said_button(FINISH)]), spoken)
         self.finish()
 
 

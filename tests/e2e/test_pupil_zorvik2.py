@@ -4,7 +4,8 @@ count with three wrong answers, the result and the review, by keys."""
 
 import designs
 from e2ecase import FINISH, main
-from pupil import PupilCase, said_button, said_question, said_result
+from pupil import PupilCase
+from said import joined, said_button, said_question, said_result
 
 TEXTS = designs.TEXTS["zorvik2"]
 PROMPT = TEXTS["prompt"]
@@ -27,7 +28,7 @@ class Zorvik2PupilTest(PupilCase):
         self.type(str(LEAST - 1))
         self.press("Tab")
         spoken = self.press("Return")
-        self.assertSaid(TEXTS["refused"] + ". " + PROMPT, spoken)
+        self.assertSaid(joined([TEXTS["refused"], PROMPT]), spoken)
         q.wait("the box emptied", lambda: q.text("Text1") == "")
 
         self.press("Tab")
@@ -35,10 +36,10 @@ class Zorvik2PupilTest(PupilCase):
         self.press("Tab")
         spoken = self.press("Return")
         question, (answers, _) = self.question_and_answers()
-        self.assertSaid(said_question(question, answers) + ". " + said_button(TEXTS["nextCaption"]), spoken)
+        self.assertSaid(joined([said_question(question, answers), said_button(TEXTS["nextCaption"])]), spoken)
 
         wrong, spoken = self.run_questions(LEAST, lambda step, right: right if step in (2, 4) else right % 4 + 1, 4)
-        self.assertSaid(". ".join([said_result(LEAST - len(wrong), LEAST), said_button(REVIEW),
+        self.assertSaid(joined([said_result(LEAST - len(wrong), LEAST), said_button(REVIEW),
                                    said_button(FINISH)]), spoken)
 
         spoken = self.press("Tab")
@@ -46,7 +47,7 @@ class Zorvik2PupilTest(PupilCase):
         spoken = self.press("Return")
         lines = [f"{question} — {answers[right - 1]}" for question, answers, right
                  in designs.BANKS["zorvik2"] if question in wrong]
-        self.assertSaid(TEXTS["reviewTitle"] + ". " + ". ".join(lines), spoken)
+        self.assertSaid(joined([TEXTS["reviewTitle"]] + lines), spoken)
         self.finish()
 
 
