@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -30,11 +32,23 @@ const char *programName = "zorvik";
 // Until the application object stands: Qt ends the program when its platform
 // plugin cannot start, with advice that does not apply. What went wrong is
 // gathered from what Qt says on the way, and said in one line instead: the
-// display named cannot be reached (xcb), or the platform plugin asked for is
-// not installed.
+// display named cannot be reached (xcb), the platform plugin asked for is not
+// installed or cannot be loaded, or it could not start. What Qt says meanwhile
+// is held, and passed on once the start has succeeded.
 QtMessageHandler defaultHandler = nullptr;
 bool displayUnreachable = false;
-QByteArray missingPlugin;
+QByteArray missingPlugin; // the first asked for that is not installed
+QByteArray brokenPlugin; // found, and not loaded
+
+struct HeldMessage {
+    QtMsgType type;
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString message;
+};
+std::vector<HeldMessage> heldMessages;
 
 QByteArray quoted(const QString &message)
 {
@@ -44,25 +58,33 @@ QByteArray quoted(const QString &message)
                                  : message.mid(open + 1, close - open - 1).toLocal8Bit();
 }
 
+constexpr const char *waylandPackage = "on Debian and Ubuntu, the package qt6-wayland";
+constexpr const char *pluginsPackage = "on Debian and Ubuntu, the package qt6-qpa-plugins";
+
 [[noreturn]] void platformFailed(const QString &fatalMessage)
 {
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    if (missingPlugin == "wayland" && display.isEmpty())
+    const bool waylandMissing = missingPlugin.startsWith("wayland");
+    if (waylandMissing && display.isEmpty())
         noDisplay("only a Wayland display is set (WAYLAND_DISPLAY=" + wayland
-                + "), and Qt's Wayland platform plugin is not installed: install it (on Debian "
-                  "and Ubuntu, the package qt6-wayland), or set DISPLAY to an X server");
-    if (missingPlugin == "wayland" && !displayUnreachable)
-        cannotStart("Qt's Wayland platform plugin is not installed: install it (on Debian and "
-                    "Ubuntu, the package qt6-wayland), or unset QT_QPA_PLATFORM to use the X "
-                    "server at DISPLAY="
-                + display);
+                + "), and Qt's Wayland platform plugin is not installed: install it ("
+                + waylandPackage + "), or set DISPLAY to an X server");
+    if (waylandMissing && !displayUnreachable)
+        cannotStart(QByteArray("Qt's Wayland platform plugin is not installed: install it (")
+                + waylandPackage
+                + "), or unset QT_QPA_PLATFORM to use the X server that DISPLAY names (" + display
+                + ")");
     if (displayUnreachable)
         noDisplay("cannot connect to DISPLAY=" + display);
+    if (!brokenPlugin.isEmpty())
+        cannotStart("Qt's platform plugin \"" + brokenPlugin
+                + "\" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why): "
+                  "reinstall it ("
+                + (brokenPlugin.startsWith("wayland") ? waylandPackage : pluginsPackage) + ")");
     if (!missingPlugin.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        cannotStart("Qt's platform plugin \"" + missingPlugin
-                + "\" is not installed: install it (on Debian and Ubuntu, the package "
-                  "qt6-qpa-plugins)");
+        cannotStart("Qt's platform plugin \"" + missingPlugin + "\" is not installed: install it ("
+                + pluginsPackage + ")");
     if (!missingPlugin.isEmpty()) {
         const QString availableLead = QStringLiteral("Available platform plugins are: ");
         const qsizetype at = fatalMessage.indexOf(availableLead);
@@ -73,28 +95,26 @@ QByteArray quoted(const QString &message)
                 + "\": set QT_QPA_PLATFORM to one that is installed"
                 + (available.isEmpty() ? QByteArray() : " (" + available + ")") + ", or unset it");
     }
-    cannotStart(
-            "the Qt platform plugin could not start: " + fatalMessage.simplified().toLocal8Bit());
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    cannotStart("Qt's platform plugin"
+            + (platform.isEmpty() ? QByteArray() : " \"" + platform + '"')
+            + " could not start: " + fatalMessage.simplified().toLocal8Bit());
 }
 
 void startupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const QByteArrayView category(context.category ? context.category : "");
-    if (category == "qt.qpa.xcb" && message.startsWith(u"could not connect to display")) {
+    if (type == QtFatalMsg)
+        platformFailed(message); // nothing but the platform's start can end it here
+    if (category == "qt.qpa.xcb" && message.startsWith(u"could not connect to display"))
         displayUnreachable = true;
-        return; // said in the one line of platformFailed
-    }
-    if (category == "qt.qpa.plugin") {
-        if (message.startsWith(u"Could not find the Qt platform plugin"))
-            missingPlugin = quoted(message);
-        if (displayUnreachable || !missingPlugin.isEmpty())
-            return;
-    }
-    if (type == QtFatalMsg
-            && (displayUnreachable || !missingPlugin.isEmpty()
-                    || message.contains(u"no Qt platform plugin")))
-        platformFailed(message);
-    defaultHandler(type, context, message);
+    if (category == "qt.qpa.plugin" && message.startsWith(u"Could not find the Qt platform plugin")
+            && missingPlugin.isEmpty())
+        missingPlugin = quoted(message);
+    if (category == "qt.qpa.plugin" && message.startsWith(u"Could not load the Qt platform plugin"))
+        brokenPlugin = quoted(message);
+    heldMessages.push_back(
+            { type, context.file, context.line, context.function, context.category, message });
 }
 
 } // namespace
@@ -130,6 +150,32 @@ QuizApplication::QuizApplication(int &argc, char **argv)
     : QApplication(requireDisplay(argc, argv), argv)
 {
     qInstallMessageHandler(defaultHandler);
+    // A platform that started without a screen (linuxfb without a frame buffer,
+    // say) could show no window.
+    if (!primaryScreen()) {
+        const QByteArray platform = platformName().toLocal8Bit();
+        // What the plugin said of it, without the word on the runtime folder
+        // that comes whatever the platform.
+        QStringList said;
+        for (const HeldMessage &held : heldMessages) {
+            if (held.type == QtWarningMsg || held.type == QtCriticalMsg) {
+                QString message = held.message.simplified();
+                if (message.endsWith(u'.'))
+                    message.chop(1);
+                if (!message.startsWith(u"QStandardPaths"))
+                    said << message;
+            }
+        }
+        const QByteArray why
+                = said.isEmpty() ? QByteArray() : ": " + said.join(u"; ").toLocal8Bit();
+        cannotStart("Qt's platform plugin \"" + platform + "\" has no screen to show the window on"
+                + why);
+    }
+    // The platform started after all: what was said on the way is passed on.
+    for (const HeldMessage &held : std::exchange(heldMessages, {})) {
+        const QMessageLogContext context(held.file, held.line, held.function, held.category);
+        defaultHandler(held.type, context, held.message);
+    }
     installQtTranslation(this);
 }
 
