@@ -7,7 +7,7 @@ namespace zorvik {
 
 namespace {
 constexpr QuizSettings settings {
-    .answerCount = 5,
+    .answerCount = answerCount,
     .clearsChosen = false,
     .lastQuestion = QuizSettings::LastQuestion::NumberIsAskCount,
     .revealsReview = false,

@@ -30,6 +30,6 @@ constexpr Question questions[] = {
 
 } // namespace
 
-const QuestionBank questionBank { questions, 5 };
+const QuestionBank questionBank { questions, answerCount };
 
 } // namespace zorvik

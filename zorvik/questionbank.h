@@ -5,6 +5,8 @@
 namespace zorvik {
 
 // The ten questions, asked in this order, with five answers each.
+// How many answers each question has, one on each option button.
+inline constexpr int answerCount = 5;
 extern const QuestionBank questionBank;
 
 } // namespace zorvik

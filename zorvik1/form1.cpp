@@ -10,7 +10,7 @@ namespace zorvik1 {
 
 namespace {
 constexpr QuizSettings settings {
-    .answerCount = 4,
+    .answerCount = answerCount,
     .clearsChosen = true,
     .lastQuestion = QuizSettings::LastQuestion::StepIsAskCount,
     .revealsReview = false,

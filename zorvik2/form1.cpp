@@ -12,7 +12,7 @@ namespace zorvik2 {
 
 namespace {
 constexpr QuizSettings settings {
-    .answerCount = 4,
+    .answerCount = answerCount,
     .clearsChosen = true,
     .lastQuestion = QuizSettings::LastQuestion::StepIsAskCount,
     .revealsReview = true,

@@ -75,6 +75,6 @@ constexpr Question questions[] = {
 } // namespace
 
 static_assert(std::size(questions) == questionCount);
-const QuestionBank questionBank { questions, 4 };
+const QuestionBank questionBank { questions, answerCount };
 
 } // namespace zorvik2
