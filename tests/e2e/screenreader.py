@@ -20,6 +20,7 @@ Use one ScreenReader per app under test (Orca starts in about 1 s).
 Standard library only; speech-dispatcher, orca, xdotool are Debian packages.
 """
 
+import fcntl
 import gettext
 import html
 import json
@@ -34,6 +35,7 @@ import time
 
 LANG = "ru_RU.UTF-8"
 START_TIMEOUT = 30.0
+TURN_TIMEOUT = 120.0  # the longest a test waits for another's Orca to end
 
 # Orca settings (user-settings.conf "general" section) that make runs repeatable.
 ORCA_SETTINGS = {
@@ -139,6 +141,7 @@ class ScreenReader:
         self.dir = None
         self.log_path = None
         self._procs = []
+        self._turn = None
         self.start_message = _start_message()
 
     # -- setup --------------------------------------------------------------
@@ -218,6 +221,7 @@ class ScreenReader:
     def start(self):
         apart = orca_runs_apart()
         if not apart:
+            self._take_turn()
             others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                                     capture_output=True, text=True).stdout.split()
             if others:
@@ -357,6 +361,23 @@ class ScreenReader:
             pass
         return logs
 
+    def _take_turn(self):
+        """Where Orca cannot run apart, the screen readers of this user's tests
+        take turns, whatever the test runner was told when it was configured."""
+        path = os.path.join(tempfile.gettempdir(), f"zorvik-orca-{os.getuid()}.lock")
+        self._turn = open(path, "w")
+        deadline = time.monotonic() + TURN_TIMEOUT
+        while True:
+            try:
+                fcntl.flock(self._turn, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                return
+            except BlockingIOError:
+                if time.monotonic() > deadline:
+                    self._turn.close()
+                    self._turn = None
+                    raise ScreenReaderError(f"another test's Orca kept its turn for {TURN_TIMEOUT} s")
+                time.sleep(0.2)
+
     def stop(self):
         for name, p in reversed(self._procs):
             if p.poll() is None:
@@ -379,6 +400,9 @@ class ScreenReader:
         self._procs = []
         if self.dir:
             shutil.rmtree(self.dir, ignore_errors=True)
+        if self._turn:
+            self._turn.close()  # and the turn with it
+            self._turn = None
 
 
 if __name__ == "__main__":
