@@ -1,9 +1,11 @@
 # Release packaging: a Debian package of the three programs (cpack -G DEB) and,
-# on Windows, the Qt libraries gathered next to the programs on install, checked
-# to be complete, and a zip of the folder (cpack -G ZIP).
+# on Windows, the Qt libraries gathered next to the programs on install, the
+# folder made lean and checked to be complete, and three packages of it: a zip
+# (cpack -G ZIP), an installer (cpack -G NSIS) and an MSI for deployment by
+# group policy (cpack -G External, which runs cmake/WixlMsi.cmake).
 
 set(CPACK_PACKAGE_NAME zorvik)
-set(CPACK_PACKAGE_VENDOR "Zorvik developers")
+set(CPACK_PACKAGE_VENDOR "${ZORVIK_VENDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Three small desktop quizzes in Russian, each one window of fixed layout:"
@@ -11,9 +13,12 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "twenty-two, and zorvik2 as many as the user asks for, from 5 to 30, with a"
     "review of the wrong answers.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_INSTALL_DIRECTORY zorvik)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Zorvik)
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
+# The values reach CPack as written here, backslashes and all.
+set(CPACK_VERBATIM_VARIABLES ON)
 
 # Whoever builds a release sets the contact; the default is only a placeholder.
 set(ZORVIK_PACKAGE_CONTACT "Zorvik maintainers <maintainers@zorvik.invalid>"
@@ -38,7 +43,7 @@ if(WIN32)
     else()
         set(deployScriptKeyword OUTPUT_SCRIPT)
     endif()
-    foreach(program zorvik zorvik1 zorvik2)
+    foreach(program IN LISTS ZORVIK_PROGRAMS)
         qt_generate_deploy_app_script(TARGET ${program} ${deployScriptKeyword} deployScript
                                       NO_UNSUPPORTED_PLATFORM_ERROR)
         install(SCRIPT ${deployScript})
@@ -53,6 +58,22 @@ if(WIN32)
         message(WARNING "No ${qtTranslations}/qtbase_ru.qm: Qt's own texts will be in English")
     endif()
 
+    # The licences of what the folder holds: the programs' own, and those of Qt
+    # and the compiler's runtime, which the Qt folder carries in licenses/
+    # (scripts/build-windows-qt puts them there) with where Qt's source is.
+    install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
+    set(qtLicenses "${QT6_INSTALL_PREFIX}/licenses")
+    if(EXISTS "${qtLicenses}/README.txt")
+        install(DIRECTORY "${qtLicenses}/" DESTINATION licenses)
+    else()
+        message(WARNING "No ${qtLicenses}/README.txt: the packages will lack the licences "
+                        "of Qt and of the compiler's runtime")
+    endif()
+
+    # Then the folder is made lean: only the plugin types that the programs
+    # load are kept (the platform plugin, and the vista style, without which
+    # the controls take the classic look), and every program and DLL is
+    # stripped, the deployed ones too, which CPACK_STRIP_FILES does not reach.
     # Last, a folder that cannot start fails the install: every DLL imported in
     # it must be next to the programs or be Windows' own.
     find_program(ZORVIK_DUMPBIN dumpbin)
@@ -70,11 +91,69 @@ if(WIN32)
         endif()
     endif()
     install(CODE "
+        set(ZORVIK_PLUGIN_TYPES platforms styles)
+        set(ZORVIK_STRIP [[${CMAKE_STRIP}]])
+        include([[${CMAKE_CURRENT_LIST_DIR}/LeanWindowsFolder.cmake]])
         set(ZORVIK_RUNTIME_BIN_DIR [[${CMAKE_INSTALL_BINDIR}]])
         set(ZORVIK_PE_DUMPER [[${peDumper}]])
         set(ZORVIK_WINDOWS_IMPORT_LIBS [[${windowsImportLibs}]])
         include([[${CMAKE_CURRENT_LIST_DIR}/CheckRuntimeDlls.cmake]])
     ")
+
+    # The installer: 64-bit, per machine into Program Files, a Start-menu
+    # folder with a shortcut per program under its Russian name, the licence
+    # page, and an Add/Remove Programs entry under a key that stays the same
+    # from version to version, so that a newer version replaces an older one.
+    set(CPACK_NSIS_PACKAGE_NAME "${ZORVIK_PRODUCT_NAME_RU}")
+    set(CPACK_NSIS_DISPLAY_NAME "${ZORVIK_PRODUCT_NAME_RU}")
+    set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${PROJECT_NAME})
+    set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+    set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/data/zorvik.ico")
+    set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/data/zorvik.ico")
+    set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\zorvik.exe")
+    set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${CMAKE_INSTALL_BINDIR})
+    set(CPACK_PACKAGE_EXECUTABLES "")
+    foreach(program IN LISTS ZORVIK_PROGRAMS)
+        list(APPEND CPACK_PACKAGE_EXECUTABLES ${program} "${ZORVIK_${program}_NAME_RU}")
+    endforeach()
+    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+    set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+    # Debian's makensis builds 64-bit installers with its amd64 stubs; the
+    # default 32-bit stub does nothing where Windows has no 32-bit layer.
+    string(JOIN "\n" CPACK_NSIS_DEFINES
+        "  Target amd64-unicode"
+        "  !include FileFunc.nsh")
+    # Administrators uninstall silently with QuietUninstallString; Add/Remove
+    # Programs shows the size.
+    set(uninstallKey "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${PROJECT_NAME}")
+    string(JOIN "\n" CPACK_NSIS_EXTRA_INSTALL_COMMANDS
+        "  WriteRegStr SHCTX \"${uninstallKey}\" \"QuietUninstallString\" '\"$INSTDIR\\Uninstall.exe\" /S'"
+        "  \${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2"
+        "  IntFmt $0 \"0x%08X\" $0"
+        "  WriteRegDWORD SHCTX \"${uninstallKey}\" \"EstimatedSize\" \"$0\"")
+    # CMake's installer script, with what does not fit these programs changed
+    # (cmake/NsisTemplate.cmake).
+    set(ZORVIK_UNINSTALL_SHORTCUT_RU "Удалить ${ZORVIK_PRODUCT_NAME_RU}")
+    include(${CMAKE_CURRENT_LIST_DIR}/NsisTemplate.cmake)
+    set(CPACK_MODULE_PATH "${nsisTemplateDir}")
+
+    # The MSI, made by Debian's wixl from the staged folder; its upgrade code
+    # stays the same for every version, so that a newer MSI replaces an older.
+    find_program(ZORVIK_WIXL wixl)
+    find_program(ZORVIK_MSIBUILD msibuild)
+    set(CPACK_EXTERNAL_PACKAGE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/WixlMsi.cmake")
+    set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+    set(CPACK_ZORVIK_WIXL "${ZORVIK_WIXL}")
+    set(CPACK_ZORVIK_MSIBUILD "${ZORVIK_MSIBUILD}")
+    set(CPACK_ZORVIK_MSI_UPGRADE_CODE efb7502f-f738-4dd1-a939-2922684be242)
+    set(CPACK_ZORVIK_PRODUCT_NAME "${ZORVIK_PRODUCT_NAME_RU}")
+    set(CPACK_ZORVIK_PROGRAMS "${ZORVIK_PROGRAMS}")
+    foreach(program IN LISTS ZORVIK_PROGRAMS)
+        set(CPACK_ZORVIK_${program}_NAME "${ZORVIK_${program}_NAME_RU}")
+        set(CPACK_ZORVIK_${program}_SUMMARY "${ZORVIK_${program}_SUMMARY_RU}")
+    endforeach()
+    set(CPACK_ZORVIK_ICON "${PROJECT_SOURCE_DIR}/data/zorvik.ico")
+    set(CPACK_ZORVIK_BINDIR "${CMAKE_INSTALL_BINDIR}")
 else()
     set(CPACK_GENERATOR DEB)
 endif()

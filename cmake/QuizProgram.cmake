@@ -1,13 +1,17 @@
 # A quiz program: its Form1, bank and handlers as a static library that the
 # program and its tests link, and the program itself (main.cpp), a GUI program
-# on Windows, installed into the standard place.
+# on Windows with the icon and version details in its resources, installed into
+# the standard place.
 function(add_quiz_program name)
     qt_add_library(${name}_core STATIC ${ARGN})
     target_link_libraries(${name}_core PUBLIC quizwindow)
 
     qt_add_executable(${name} WIN32 main.cpp)
     if(WIN32)
-        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/data/zorvik.rc)
+        zorvik_program_info(${name})
+        set(ZORVIK_ICON "${PROJECT_SOURCE_DIR}/data/zorvik.ico")
+        configure_file(${PROJECT_SOURCE_DIR}/data/program.rc.in ${name}.rc @ONLY)
+        target_sources(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)
     endif()
     target_link_libraries(${name} PRIVATE ${name}_core)
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

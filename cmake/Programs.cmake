@@ -1,0 +1,39 @@
+# Who makes the programs, under which licence, and what each program is called
+# and does in one line, in English and in Russian. The launcher entries, the
+# AppStream descriptions, the manual pages, the Windows version details and the
+# installers' shortcuts are all made from these.
+
+set(ZORVIK_VENDOR "Zorvik developers")
+set(ZORVIK_COPYRIGHT_YEARS 2026)
+set(ZORVIK_LICENSE GPL-3.0-or-later)
+# The day this version (the project's VERSION) was released.
+set(ZORVIK_RELEASE_DATE 2026-12-22)
+# The name of the family, as Windows shows it: the installers, the Start-menu
+# folder, Add/Remove Programs and each program's product name.
+set(ZORVIK_PRODUCT_NAME_RU "Зорвик")
+
+set(ZORVIK_PROGRAMS zorvik zorvik1 zorvik2)
+
+set(ZORVIK_zorvik_NAME "Zorvik")
+set(ZORVIK_zorvik_NAME_RU "Зорвик")
+set(ZORVIK_zorvik_SUMMARY "Ten quiz questions on vocabulary and general knowledge, in order")
+set(ZORVIK_zorvik_SUMMARY_RU "Десять вопросов на знание слов и эрудицию по порядку")
+
+set(ZORVIK_zorvik1_NAME "Zorvik1")
+set(ZORVIK_zorvik1_NAME_RU "Зорвик 1")
+set(ZORVIK_zorvik1_SUMMARY "Fifteen quiz questions drawn at random from twenty-two")
+set(ZORVIK_zorvik1_SUMMARY_RU "Пятнадцать случайных вопросов из двадцати двух")
+
+set(ZORVIK_zorvik2_NAME "Zorvik2")
+set(ZORVIK_zorvik2_NAME_RU "Зорвик 2")
+set(ZORVIK_zorvik2_SUMMARY "A quiz of 5 to 30 questions with a review of mistakes")
+set(ZORVIK_zorvik2_SUMMARY_RU "Тест из 5–30 вопросов с анализом ошибок")
+
+# Sets PROGRAM (its file name), PROGRAM_NAME, PROGRAM_NAME_RU, PROGRAM_SUMMARY
+# and PROGRAM_SUMMARY_RU in the caller, for the templates under data/.
+macro(zorvik_program_info program)
+    set(PROGRAM ${program})
+    foreach(field NAME NAME_RU SUMMARY SUMMARY_RU)
+        set(PROGRAM_${field} "${ZORVIK_${program}_${field}}")
+    endforeach()
+endmacro()
