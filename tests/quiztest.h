@@ -159,6 +159,25 @@ inline QStringList resultLine(int score, int count)
             && same(window.isVisible(), false, "the window is shown after the end", why);
 }
 
+// The smallest rectangle of area (inside box) that holds every pixel (x, y)
+// for which marked(x, y) holds; empty when none does.
+template<typename Marked> QRect markedRect(const QRect &box, Marked marked)
+{
+    int left = box.right() + 1, right = box.left() - 1, top = box.bottom() + 1,
+        bottom = box.top() - 1;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            if (!marked(x, y))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // The smallest rectangle of area that holds every pixel of image differing
 // from the colour at the area's top-left corner: where something is drawn.
 // Empty when nothing is.
@@ -168,19 +187,15 @@ inline QRect inkRect(const QImage &image, const QRect &area)
     if (box.isEmpty())
         return {};
     const QRgb background = image.pixel(box.topLeft());
-    int left = box.right() + 1, right = box.left() - 1, top = box.bottom() + 1,
-        bottom = box.top() - 1;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (image.pixel(x, y) == background)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return markedRect(box, [&](int x, int y) { return image.pixel(x, y) != background; });
+}
+
+// The smallest rectangle of area that holds every pixel that differs between
+// two renderings of the same window; empty when none does.
+inline QRect changedRect(const QImage &before, const QImage &after, const QRect &area)
+{
+    return markedRect(area & before.rect() & after.rect(),
+            [&](int x, int y) { return before.pixel(x, y) != after.pixel(x, y); });
 }
 
 // Where a printed line's texts stand, in the window's pixels: from the first

@@ -32,32 +32,6 @@ private slots:
 
 namespace {
 
-// The smallest rectangle of area that holds every pixel that differs between
-// two renderings of the same window; empty when none does.
-QRect changedRect(const QImage &before, const QImage &after, const QRect &area)
-{
-    const QRect box = area & before.rect() & after.rect();
-    int left = box.right() + 1, right = box.left() - 1, top = box.bottom() + 1,
-        bottom = box.top() - 1;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (before.pixel(x, y) == after.pixel(x, y))
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
-// A control's box in the window's pixels.
-QRect boxOf(const QWidget *control)
-{
-    return control->geometry();
-}
-
 // The radio indicator of an option button, in the window's pixels.
 QRect indicatorOf(OptionButton *option)
 {
@@ -84,7 +58,7 @@ bool dotted(const QImage &image, OptionButton *option)
 QRect insideOf(QLineEdit *box)
 {
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) + 2;
-    return boxOf(box).adjusted(frame, frame, -frame, -frame);
+    return box->geometry().adjusted(frame, frame, -frame, -frame);
 }
 
 // A caret: a thin upright line, as tall as half a line of text at least.
@@ -283,9 +257,9 @@ void TestDrawnStates::focusIsDrawn()
     for (auto [control, focused, unfocused] :
             { std::tuple { coming, after, before }, std::tuple { leaving, before, after } }) {
         const QString name = control->objectName();
-        const QRect changed = changedRect(unfocused, focused, boxOf(control));
+        const QRect changed = changedRect(unfocused, focused, control->geometry());
         QVERIFY2(!changed.isEmpty(), qPrintable(name + QStringLiteral(": no focus drawn")));
-        QRect shown = inkRect(unfocused, boxOf(control).adjusted(3, 3, -3, -3));
+        QRect shown = inkRect(unfocused, control->geometry().adjusted(3, 3, -3, -3));
         if (auto *option = qobject_cast<OptionButton *>(control))
             shown = inkRect(unfocused, option->textArea().translated(option->pos()));
         QVERIFY2(shown.isEmpty() || changed.contains(shown),
@@ -293,7 +267,7 @@ void TestDrawnStates::focusIsDrawn()
     }
     // Nothing else changes.
     const QRect changed = changedRect(before, after, window->rect());
-    QVERIFY2((boxOf(coming) | boxOf(leaving)).contains(changed),
+    QVERIFY2((coming->geometry() | leaving->geometry()).contains(changed),
             qPrintable(QStringLiteral("drawn outside the two controls")));
 
     // A text box with the focus shows its caret, and only then.
@@ -361,7 +335,7 @@ void TestDrawnStates::pressedButtonIsDrawn()
     // An answer goes down in its indicator, a command button as a whole.
     const QRect where = qobject_cast<OptionButton *>(button)
             ? indicatorOf(static_cast<OptionButton *>(button))
-            : boxOf(button);
+            : button->geometry();
     QVERIFY2(where.contains(changed), "drawn outside the button");
     if (!qobject_cast<OptionButton *>(button))
         QVERIFY2(changed.width() > where.width() / 2 && changed.height() > where.height() / 2,
@@ -444,7 +418,7 @@ void TestDrawnStates::hiddenControlsDrawNothing()
     const QImage image = drawn(window.get());
     for (QWidget *control : window->controls()) {
         const QString name = control->objectName();
-        const QRect ink = inkRect(image, boxOf(control));
+        const QRect ink = inkRect(image, control->geometry());
         if (names.contains(name))
             QVERIFY2(ink.isEmpty(), qPrintable(name + QStringLiteral(" is hidden but drawn")));
         else if (control->isVisible() && showsSomething(control))
