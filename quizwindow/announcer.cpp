@@ -99,6 +99,7 @@ bool Announcer::eventFilter(QObject *watched, QEvent *event)
                 m_captionsKnown = true;
                 for (QAbstractButton *button : std::as_const(m_buttons))
                     m_heardCaptions[button] = button->isHidden() ? QString() : button->text();
+                m_lastCaptions = m_heardCaptions;
             }
             break;
         case QEvent::ActivationChange:
@@ -142,21 +143,33 @@ void Announcer::announce()
     // window as it comes up.
     if (!m_window->isVisible())
         return;
-    // The buttons that have come to show or been relabelled, in reading order.
+    Captions captions;
+    for (QAbstractButton *button : std::as_const(m_buttons))
+        captions[button] = button->isVisible() ? button->text() : QString();
+    // An action's pieces tell what is on the window after it; while nobody
+    // hears, the last action stands for those before it.
     QStringList pieces = std::exchange(m_pieces, {});
-    for (QAbstractButton *button : std::as_const(m_buttons)) {
-        const QString caption = button->isVisible() ? button->text() : QString();
-        if (caption != m_heardCaptions[button] && !caption.isEmpty())
-            pieces << QStringLiteral("Кнопка ") + caption;
-        m_heardCaptions[button] = caption;
+    if (!pieces.isEmpty() || captions != m_lastCaptions) {
+        m_held = std::move(pieces);
+        m_due = true;
     }
-    // An action's text tells what is on the window after it; while nobody
-    // hears, the last one stands for those before it.
-    const QString text = joined(pieces);
-    if (!text.isEmpty())
-        m_held = text;
-    if (m_beenActive && m_listening && !m_held.isEmpty())
-        say(std::exchange(m_held, {}));
+    m_lastCaptions = captions;
+    if (!m_beenActive || !m_listening)
+        return;
+    // With it, the buttons that have come to show or been relabelled since a
+    // screen reader last heard of them, in reading order.
+    if (std::exchange(m_due, false)) {
+        QStringList said = std::exchange(m_held, {});
+        for (QAbstractButton *button : std::as_const(m_buttons)) {
+            const QString &caption = captions[button];
+            if (caption != m_heardCaptions.value(button) && !caption.isEmpty())
+                said << QStringLiteral("Кнопка ") + caption;
+        }
+        const QString text = joined(said);
+        if (!text.isEmpty())
+            say(text);
+    }
+    m_heardCaptions = captions;
 }
 
 void Announcer::say(const QString &text)

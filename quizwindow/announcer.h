@@ -64,10 +64,14 @@ private:
     QWidget *m_notice;
     QString m_text;
 
+    using Captions = QHash<const QAbstractButton *, QString>; // "" for a hidden button
+
     QStringList m_pieces; // of the action under way
-    QString m_held; // the last action's text, not yet said
+    QStringList m_held; // the last action's pieces, not yet said
+    bool m_due = false; // something changed that nobody has heard yet
     QList<QPointer<QAbstractButton>> m_buttons;
-    QHash<const QAbstractButton *, QString> m_heardCaptions;
+    Captions m_heardCaptions; // as a screen reader last heard of them
+    Captions m_lastCaptions; // as the last action left them
     bool m_captionsKnown = false;
     bool m_scheduled = false;
     bool m_beenActive = false;

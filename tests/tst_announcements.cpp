@@ -10,6 +10,9 @@ using namespace quiztest;
 namespace {
 
 const QString prompt = testdata::zorvik2Texts().prompt;
+// Stands in an expected announcement for the question on screen, whichever was
+// drawn.
+const QString questionOnScreen = QStringLiteral("<the question on screen>");
 
 // What assistive technology is told of question n of a bank: its text, then
 // its answers with their numbers.
@@ -234,6 +237,14 @@ void TestAnnouncements::aLateListenerHearsTheWindowNow_data()
     QTest::newRow("zorvik at its result")
             << Program::Zorvik << false << QStringList(10, QStringLiteral("next"))
             << QStringLiteral("верных ответов 0 из 10. Кнопка закончить");
+    // The caption changes with the first question only: a client that was
+    // not there then still hears it.
+    QTest::newRow("zorvik2 at its third question, with the button relabelled at the first")
+            << Program::Zorvik2 << true
+            << QStringList { QString::number(testdata::zorvik2Texts().leastCount),
+                   QStringLiteral("next"), QStringLiteral("next"), QStringLiteral("next") }
+            << questionOnScreen + QStringLiteral(". Кнопка ")
+                    + testdata::zorvik2Texts().nextCaption;
     QTest::newRow("zorvik2 after a refused count")
             << Program::Zorvik2 << true
             << QStringList { QStringLiteral("4"), QStringLiteral("next") }
@@ -272,6 +283,8 @@ void TestAnnouncements::aLateListenerHearsTheWindowNow()
     }
     QCOMPARE(said.count(), before);
     listen();
+    if (heard.contains(questionOnScreen))
+        heard.replace(questionOnScreen, questionSaid(bankOf(program), window->current()));
     QCOMPARE(said.next(), heard);
     QCOMPARE(said.all(), QStringList());
 }
