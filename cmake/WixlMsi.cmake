@@ -123,8 +123,10 @@ configure_file("${CPACK_ZORVIK_ICON}" "${msiDir}/product.ico" COPYONLY)
 # wixl takes only source paths relative to where it runs: the stage.
 file(RELATIVE_PATH icon "${stage}" "${msiDir}/product.ico")
 
+# wixl reads the WiX elements without their XML namespace, and makes the same
+# tables as with it.
 file(WRITE "${msiDir}/${CPACK_PACKAGE_FILE_NAME}.wxs" "<?xml version=\"1.0\" encoding=\"utf-8\"?>
-<Wix xmlns=\"http://schemas.microsoft.com/wix/2006/wi\">
+<Wix>
   <Product Id=\"${productCode}\" Name=\"${productName}\" Version=\"${CPACK_PACKAGE_VERSION}\"
            Manufacturer=\"${vendor}\" UpgradeCode=\"${upgradeCode}\" Language=\"1049\" Codepage=\"1251\">
     <Package InstallerVersion=\"500\" Compressed=\"yes\" InstallScope=\"perMachine\"
