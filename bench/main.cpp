@@ -49,30 +49,14 @@ int intOption(int argc, char **argv, const char *name, int fallback)
     return fallback;
 }
 
-int startupBenchmark(int runs)
+// Prints the report of what a benchmark collected; fails when it collected
+// nothing.
+template<typename Samples>
+int report(const std::optional<Samples> &samples, void (*print)(const Samples &))
 {
-    const std::optional<StartupSamples> samples = collectStartup(runs);
     if (!samples)
         return 1;
-    printStartupReport(*samples);
-    return 0;
-}
-
-int programsBenchmark(int runs)
-{
-    const std::optional<ProgramStartupSamples> samples = collectProgramStartup(runs);
-    if (!samples)
-        return 1;
-    printProgramStartupReport(*samples);
-    return 0;
-}
-
-int responseBenchmark(int runs)
-{
-    const std::optional<ResponseSamples> samples = collectResponse(runs);
-    if (!samples)
-        return 1;
-    printResponseReport(*samples);
+    print(*samples);
     return 0;
 }
 
@@ -97,10 +81,13 @@ int main(int argc, char *argv[])
     if (command == "response-run" && argc >= 3)
         return responseProcess(argc, argv, std::strtoull(argv[2], nullptr, 10));
     if (command == "startup")
-        return startupBenchmark(intOption(argc, argv, "--runs", startupRuns));
+        return report(
+                collectStartup(intOption(argc, argv, "--runs", startupRuns)), printStartupReport);
     if (command == "programs")
-        return programsBenchmark(intOption(argc, argv, "--runs", startupRuns));
+        return report(collectProgramStartup(intOption(argc, argv, "--runs", startupRuns)),
+                printProgramStartupReport);
     if (command == "response")
-        return responseBenchmark(intOption(argc, argv, "--runs", responseRuns));
+        return report(collectResponse(intOption(argc, argv, "--runs", responseRuns)),
+                printResponseReport);
     return usage();
 }
