@@ -1,0 +1,15 @@
+# Facts of the project that its scripts share. Sourced, not run:
+#   . "$(dirname "$0")/lib/project.bash"
+
+# The programs, as their files and build folders are named.
+programs=(zorvik zorvik1 zorvik2)
+# The Windows build's compilers (MinGW-w64), and the runtime DLLs of theirs that
+# the programs need beside them.
+triple=x86_64-w64-mingw32
+runtime_dlls=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+
+# A Linux path as Wine names it, on its drive Z:.
+to_windows() {
+  local p=${1//\//\\}
+  echo "Z:$p"
+}
