@@ -15,3 +15,5 @@ to_windows() {
   local p=${1//\//\\}
   echo "Z:$p"
 }
+# Whether NAME is one of the programs.
+is_program() { [[ " ${programs[*]} " == *" $1 "* ]]; }

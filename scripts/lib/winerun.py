@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """Runs one of the programs of a Windows folder under Wine, on the X display it
 is started on (by scripts/desktop-session), and drives it with real X input at
 the places of its window design (tests/data/windows.json): starts it in the
