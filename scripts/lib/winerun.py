@@ -6,8 +6,10 @@ prefix WINEPREFIX names, finds its window by process, waits until the window
 settles, clicks or types, takes screenshots, and ends the prefix's processes.
 
 As a script, it clicks a whole run through (scripts/wine-click-through), and
-prints each check passed as a line "ok TEXT", the failure as "fail TEXT":
+prints each check passed as a line "ok TEXT", the failure as "fail TEXT"; or
+prints the title of the window a Windows program (an installer) opens:
   scripts/lib/winerun.py click-through PROGRAM FOLDER SCREENSHOT
+  scripts/lib/winerun.py title EXE
 """
 
 import io
@@ -35,16 +37,17 @@ def xdotool(*args):
 
 
 class WineProgram:
-    """One program of FOLDER/bin run under Wine, at a scale factor: its window's
-    pixels per pixel of the design at 96 dpi."""
+    """A Windows program EXE run under Wine from its folder, at a scale factor:
+    its window's pixels per pixel of the design at 96 dpi. Its window design is
+    the one of the program named as the file."""
 
-    def __init__(self, program, folder, scale=1, env=None):
-        self.program = program
+    def __init__(self, exe, scale=1, env=None):
+        self.program = os.path.basename(exe).removesuffix(".exe")
         self.scale = scale
         self.env = dict(os.environ, **(env or {}))
         self.env.pop("WINEPATH", None)
         self.env.setdefault("WINEDEBUG", "-all")
-        self.process = subprocess.Popen(["wine", program + ".exe"], cwd=os.path.join(folder, "bin"),
+        self.process = subprocess.Popen(["wine", os.path.basename(exe)], cwd=os.path.dirname(os.path.abspath(exe)),
                                         env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.window = None
 
@@ -156,7 +159,7 @@ def click_through(program, folder, screenshot):
     with status 0 on the last click. Gives each check passed as a line."""
     facts = designs.TEXTS[program]
     clicks = facts.get("askCount", facts.get("mostCount"))
-    run = WineProgram(program, folder)
+    run = WineProgram(os.path.join(folder, "bin", program + ".exe"))
 
     def click(control, what):
         run.move(control)
@@ -197,8 +200,24 @@ def click_through(program, folder, screenshot):
         run.end()
 
 
+def window_title(exe, timeout=30):
+    run = WineProgram(exe)
+    try:
+        run.find_window(timeout)
+        return run.title()
+    finally:
+        run.end()
+
+
 def main():
-    if len(sys.argv) != 5 or sys.argv[1] != "click-through":
+    command = sys.argv[1:2]
+    if command == ["title"] and len(sys.argv) == 3:
+        try:
+            print(window_title(sys.argv[2]))
+        except Failure as failure:
+            sys.exit(f"winerun: {failure}")
+        return
+    if command != ["click-through"] or len(sys.argv) != 5:
         sys.exit(__doc__.rsplit("\n\n", 1)[-1])
     try:
         for passed in click_through(*sys.argv[2:]):

@@ -5,11 +5,7 @@ import time
 
 
 class TimedOut(AssertionError):
-    """What was waited for did not come in time; `last` is the last value seen."""
-
-    def __init__(self, message, last=None):
-        super().__init__(message)
-        self.last = last
+    """What was waited for did not come in time."""
 
 
 def wait_until(condition, timeout, interval=0.05):
@@ -22,7 +18,7 @@ def wait_until(condition, timeout, interval=0.05):
         if last:
             return last
         if time.monotonic() > deadline:
-            raise TimedOut(f"nothing came in {timeout} s; last seen: {last!r}", last)
+            raise TimedOut(f"nothing came in {timeout} s; last seen: {last!r}")
         time.sleep(interval)
 
 
