@@ -146,11 +146,6 @@ class WineProgram:
         subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
 
 
-def blank(image):
-    """Whether every pixel of IMAGE has the same colour."""
-    return all(low == high for low, high in image.getextrema())
-
-
 def click_through(program, folder, screenshot):
     """Clicks a whole run through with no answer picked, hovering over each
     control until the window settles, and clicking until it changes. Checks
@@ -184,7 +179,7 @@ def click_through(program, folder, screenshot):
             click("Command2", "Command2 (the review)")
             run.wait("review title", lambda: run.title() == facts["reviewTitle"])
             yield "the review's title"
-        if blank(Image.open(run.screenshot(screenshot))):
+        if all(low == high for low, high in Image.open(run.screenshot(screenshot)).getextrema()):
             raise Failure(f"the screenshot {screenshot} is blank")
         yield f"screenshot {screenshot}"
         if run.process.poll() is not None:
