@@ -136,6 +136,8 @@ if(WIN32)
     set(ZORVIK_UNINSTALL_SHORTCUT_RU "Удалить ${ZORVIK_PRODUCT_NAME_RU}")
     include(${CMAKE_CURRENT_LIST_DIR}/NsisTemplate.cmake)
     set(CPACK_MODULE_PATH "${nsisTemplateDir}")
+    # Signed when a certificate is given; the installer's version details.
+    include(${CMAKE_CURRENT_LIST_DIR}/Signing.cmake)
 
     # The MSI, made by Debian's wixl from the staged folder; its upgrade code
     # stays the same for every version, so that a newer MSI replaces an older.
