@@ -15,6 +15,8 @@
 //
 // PROGRAM is then killed and not waited for: its ending takes a millisecond or
 // two, which are no part of its start (bench/run leaves a pause between runs).
+// The time of a run takes in this program's own start and the reading back of
+// the window, the same for a program and its bare window.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -118,9 +120,14 @@ int main(int argc, char *argv[])
             if (d.left > 0 || d.top > 0 || d.right < drawn->geometry.width
                     || d.bottom < drawn->geometry.height)
                 continue;
+            // Held while the window is read back, so that what the program does
+            // after its first frame does not slow the reading down.
+            kill(pid, SIGSTOP);
             painted = showsMoreThanOneColour(connection, drawn->drawable, drawn->geometry);
-            if (!painted)
+            if (!painted) {
                 d = {}; // a fill in one colour
+                kill(pid, SIGCONT);
+            }
         }
     }
     kill(pid, SIGKILL);
