@@ -3,8 +3,8 @@
 // Starts PROGRAM and ends as soon as a window it made has been painted, so
 // that the time a run of this takes (hyperfine) is the time from the start of
 // a program to its first frame on the screen. No Debian tool waits for a
-// first paint: xdotool search --sync polls every half second and sees a
-// window mapped, not painted.
+// first paint: xdotool search --sync polls until a window is there, and
+// --onlyvisible sees it mapped, not painted.
 //
 // As a compositor is, this X client is told of every window made on the
 // screen and, through the X DAMAGE extension, of every drawing into it. Qt
