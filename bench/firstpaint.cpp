@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +62,15 @@ bool showsMoreThanOneColour(
             [&](std::uint32_t pixel) { return ((pixel ^ pixels[0]) & 0xffffff) != 0; });
 }
 
+pid_t program = 0;
+
+// A program that paints nothing within the time is stopped, and the run fails.
+void giveUp(int)
+{
+    kill(program, SIGKILL);
+    _exit(1);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -87,12 +97,12 @@ int main(int argc, char *argv[])
     std::free(xcb_request_check(connection,
             xcb_change_window_attributes_checked(connection, root, XCB_CW_EVENT_MASK, &mask)));
 
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[1], nullptr, nullptr, argv + 1, environ) != 0) {
+    if (posix_spawnp(&program, argv[1], nullptr, nullptr, argv + 1, environ) != 0) {
         std::perror(argv[1]);
         return 1;
     }
-    alarm(10); // a program that paints nothing ends the run, failed
+    std::signal(SIGALRM, giveUp);
+    alarm(10);
 
     std::map<xcb_window_t, Drawing> windows;
     bool painted = false;
@@ -122,14 +132,14 @@ int main(int argc, char *argv[])
                 continue;
             // Held while the window is read back, so that what the program does
             // after its first frame does not slow the reading down.
-            kill(pid, SIGSTOP);
+            kill(program, SIGSTOP);
             painted = showsMoreThanOneColour(connection, drawn->drawable, drawn->geometry);
             if (!painted) {
                 d = {}; // a fill in one colour
-                kill(pid, SIGCONT);
+                kill(program, SIGCONT);
             }
         }
     }
-    kill(pid, SIGKILL);
+    kill(program, SIGKILL);
     return painted ? 0 : 1;
 }
