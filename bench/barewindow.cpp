@@ -36,14 +36,3 @@ BareWindow::BareWindow(const WindowDesign &design)
         widget->setVisible(control.shown);
     }
 }
-
-const WindowDesign *programDesign(std::string_view program)
-{
-    if (program == "zorvik")
-        return &zorvikWindow;
-    if (program == "zorvik1")
-        return &zorvik1Window;
-    if (program == "zorvik2")
-        return &zorvik2Window;
-    return nullptr;
-}

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <string_view>
-
 // The yardstick for a quiz window: a plain QWidget of the same size with plain
 // QLabel, QRadioButton, QPushButton and QLineEdit children at the places of the
 // design, with its texts and shown as it shows them, and nothing else: no
@@ -15,6 +13,3 @@ class BareWindow : public QWidget
 public:
     explicit BareWindow(const WindowDesign &design);
 };
-
-// The design of the program of that name (zorvik, zorvik1 or zorvik2), or null.
-const WindowDesign *programDesign(std::string_view program);

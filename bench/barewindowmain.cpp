@@ -1,22 +1,15 @@
-// zorvik_bare_window PROGRAM: the bare window of PROGRAM (barewindow.h) as a
-// program of its own, made and shown as a plain Qt program would, for the
-// start-up of the built programs to be set against.
+// The bare window of one program (barewindow.h) as a plain Qt program of its
+// own; the build makes one for each program, ZORVIK_DESIGN naming its design.
 
 #include "barewindow.h"
+#include "quizwindow/windowdesigns.h"
 
 #include <QApplication>
-
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const WindowDesign *design = argc == 2 ? programDesign(argv[1]) : nullptr;
-    if (!design) {
-        std::fprintf(stderr, "usage: zorvik_bare_window zorvik | zorvik1 | zorvik2\n");
-        return 2;
-    }
-    BareWindow window(*design);
+    BareWindow window(ZORVIK_DESIGN);
     window.show();
     return app.exec();
 }
