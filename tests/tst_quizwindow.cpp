@@ -65,6 +65,8 @@ private slots:
     void commandButtonClicks();
     void optionSelectedByEveryRouteIsOneClick_data();
     void optionSelectedByEveryRouteIsOneClick();
+    void arrowKeyPicksBeforeItMovesTheFocus_data();
+    void arrowKeyPicksBeforeItMovesTheFocus();
     void optionButtonsFormOneGroup();
     void optionSelectedAnywhereInItsBox_data();
     void optionSelectedAnywhereInItsBox();
@@ -214,6 +216,61 @@ void TestQuizWindow::optionSelectedByEveryRouteIsOneClick()
         next(form);
         QCOMPARE(form.score(), 1);
     }
+}
+
+void TestQuizWindow::arrowKeyPicksBeforeItMovesTheFocus_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Down from the first answer, none selected") << int(Qt::Key_Down) << 1 << 2;
+    QTest::newRow("Right from the third answer, the third selected")
+            << int(Qt::Key_Right) << 3 << 4;
+    QTest::newRow("Up from the first answer goes round") << int(Qt::Key_Up) << 1 << 5;
+}
+
+void TestQuizWindow::arrowKeyPicksBeforeItMovesTheFocus()
+{
+    // A screen reader reads the answer's state when the focus comes to it:
+    // by then it must already be the one picked, and the one before not.
+    QFETCH(int, key);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    zorvik::Form1 form;
+    QVERIFY(show(form));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (from == 3)
+        pick(form, 3);
+    form.Option(from)->setFocus();
+
+    struct AtFocus : QObject {
+        bool came = false;
+        bool checked = false;
+        bool accessibleChecked = false;
+        bool othersChecked = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::FocusIn) {
+                auto *option = static_cast<OptionButton *>(watched);
+                came = true;
+                checked = option->isChecked();
+                accessibleChecked = QAccessible::queryAccessibleInterface(option)->state().checked;
+                const auto group = option->parentWidget()->findChildren<OptionButton *>();
+                othersChecked = std::any_of(group.begin(), group.end(),
+                        [option](auto *b) { return b != option && b->isChecked(); });
+            }
+            return false;
+        }
+    } atFocus;
+    form.Option(to)->installEventFilter(&atFocus);
+
+    QTest::keyClick(form.Option(from), Qt::Key(key));
+    QVERIFY(atFocus.came);
+    QVERIFY(atFocus.checked);
+    QVERIFY(atFocus.accessibleChecked);
+    QVERIFY(!atFocus.othersChecked);
+    QCOMPARE(QApplication::focusWidget(), form.Option(to));
+    QCOMPARE(form.chosen(), to);
 }
 
 void TestQuizWindow::optionButtonsFormOneGroup()
