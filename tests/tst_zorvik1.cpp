@@ -40,6 +40,8 @@ private slots:
     void runsFifteenDifferentQuestions();
     void relabelsOnlyTheFifteenthQuestion_data();
     void relabelsOnlyTheFifteenthQuestion();
+    void drawsAgainWhenAnAskedQuestionComesUp_data();
+    void drawsAgainWhenAnAskedQuestionComesUp();
     void scoresThePickByItsNumber_data();
     void scoresThePickByItsNumber();
 };
@@ -175,6 +177,31 @@ void TestZorvik1::relabelsOnlyTheFifteenthQuestion()
     next(form);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(*taken, drawn.size()); // neither the result nor the end draws a question
+}
+
+void TestZorvik1::drawsAgainWhenAnAskedQuestionComesUp_data()
+{
+    QTest::addColumn<Numbers>("drawn");
+    QTest::addColumn<int>("second");
+
+    QTest::newRow("question 5 twice, then 9: 9, not the 6 after 5") << Numbers { 5, 5, 9 } << 9;
+    QTest::newRow("question 22 twice, then 7: 7, not question 1 round the end")
+            << Numbers { 22, 22, 7 } << 7;
+    QTest::newRow("question 1 three times, then 2") << Numbers { 1, 1, 1, 2 } << 2;
+}
+
+void TestZorvik1::drawsAgainWhenAnAskedQuestionComesUp()
+{
+    QFETCH(Numbers, drawn);
+    QFETCH(int, second);
+
+    auto taken = std::make_shared<int>(0);
+    zorvik1::Form1 form(drawing(drawn, 22, taken));
+    QVERIFY(show(form));
+    next(form);
+    QCOMPARE(form.current(), second);
+    QCOMPARE(form.Label(1)->text(), testdata::bank(QStringLiteral("zorvik1"))[second - 1].text);
+    QCOMPARE(*taken, drawn.size());
 }
 
 void TestZorvik1::scoresThePickByItsNumber_data()
