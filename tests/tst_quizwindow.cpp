@@ -63,6 +63,8 @@ private slots:
 
     void commandButtonClicks_data();
     void commandButtonClicks();
+    void heldKeyClicksOnce_data();
+    void heldKeyClicksOnce();
     void optionSelectedByEveryRouteIsOneClick_data();
     void optionSelectedByEveryRouteIsOneClick();
     void arrowKeyPicksBeforeItMovesTheFocus_data();
@@ -155,6 +157,52 @@ void TestQuizWindow::commandButtonClicks()
 
     click(window->Command1());
     QCOMPARE(clicked.count(), 2);
+}
+
+void TestQuizWindow::heldKeyClicksOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("releases"); // X11 repeats release and press; Windows the press alone
+    QTest::newRow("Enter held, as X11 repeats it")
+            << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("Enter held, as Windows repeats it")
+            << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    QTest::newRow("Enter on the keypad held")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+    QTest::newRow("Space held, as X11 repeats it")
+            << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("Space held, as Windows repeats it")
+            << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
+}
+
+void TestQuizWindow::heldKeyClicksOnce()
+{
+    // A key held down comes as one press, then presses again and again as the
+    // keyboard repeats it, then one release: that is one click, one question on.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, releases);
+    zorvik::Form1 form;
+    QVERIFY(show(form));
+    QSignalSpy clicked(form.Command1(), &QAbstractButton::clicked);
+    form.Command1()->setFocus();
+
+    const auto send = [&](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), QString(), autoRepeat);
+        QApplication::sendEvent(form.Command1(), &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 6; ++repeat) {
+        if (releases)
+            send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(form.current(), 2);
+    QCOMPARE(form.Label(1)->text(), testdata::bank(QStringLiteral("zorvik"))[1].text);
 }
 
 void TestQuizWindow::optionSelectedByEveryRouteIsOneClick_data()
