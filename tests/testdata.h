@@ -1,6 +1,6 @@
 #pragma once
 
-// The windows, banks and texts as the tests know them: tests/data/*.json,
+// The windows, banks, texts and announcements as the tests know them: tests/data/*.json,
 // typed independently of the tables the programs are built from, and read by
 // the end-to-end tests too.
 
@@ -112,6 +112,13 @@ inline Zorvik2Texts zorvik2Texts()
     return { value("leastCount").toInt(), value("mostCount").toInt(), value("prompt").toString(),
         value("refused").toString(), value("startCaption").toString(),
         value("nextCaption").toString(), value("reviewTitle").toString() };
+}
+
+// What a window tells assistive technology at one moment of a run, written out
+// in full (tests/data/said.json).
+inline QString said(const QString &program, const QString &moment)
+{
+    return entry("said.json", program, moment).toString();
 }
 
 struct Question {
