@@ -385,13 +385,14 @@ void TestZorvik2::reviewListsWrongAnswersInBankOrder()
 
     const std::vector<PrintedLine *> &lines = form.printedLines();
     QCOMPARE(lines.size(), std::size_t(3));
+    const QList<testdata::Question> typed = testdata::bank(QStringLiteral("zorvik2"));
     const qint16 listed[] = { 3, 17, 25 };
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const qint16 n = listed[k];
-        QCOMPARE(questionOf(lines[k]), bank.Questions(n));
-        QCOMPARE(answerOf(lines[k]), bank.Answers(n, bank.RightAnswer(n)));
-        QVERIFY(lines[k]->text().startsWith(bank.Questions(n)));
-        QVERIFY(lines[k]->text().endsWith(bank.Answers(n, bank.RightAnswer(n))));
+        const testdata::Question &q = typed[listed[k] - 1];
+        QCOMPARE(questionOf(lines[k]), q.text);
+        QCOMPARE(answerOf(lines[k]), q.answers[q.right - 1]);
+        // The whole line as it is read: the question, a dash, the right answer.
+        QCOMPARE(lines[k]->text(), q.text + QStringLiteral(" — ") + q.answers[q.right - 1]);
         QVERIFY(lines[k]->isVisible());
     }
 
