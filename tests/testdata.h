@@ -35,7 +35,7 @@ struct Control {
     QString name;
     QString kind; // label, option, command, textbox
     int left, top, width, height; // twips
-    QString text; // null where the program chooses it
+    QString text; // as the window shows it at design time
     bool shown;
     int tabIndex;
 };
@@ -55,9 +55,8 @@ inline Window window(const QString &program)
         const QJsonObject c = value.toObject();
         result.controls.append({ c.value(u"name").toString(), c.value(u"kind").toString(),
                 c.value(u"left").toInt(), c.value(u"top").toInt(), c.value(u"width").toInt(),
-                c.value(u"height").toInt(),
-                c.value(u"text").isNull() ? QString() : c.value(u"text").toString(),
-                c.value(u"shown").toBool(), c.value(u"tabIndex").toInt() });
+                c.value(u"height").toInt(), c.value(u"text").toString(), c.value(u"shown").toBool(),
+                c.value(u"tabIndex").toInt() });
     }
     return result;
 }

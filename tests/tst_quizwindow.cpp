@@ -108,10 +108,7 @@ void TestQuizWindow::designMatchesTheWindowTables()
         QCOMPARE(control->geometry(), box);
         QCOMPARE(control->isVisible(), row.shown);
         QCOMPARE(window->tabIndex(control), row.tabIndex);
-        if (!row.text.isNull())
-            QCOMPARE(textOf(control), row.text);
-        else
-            QVERIFY2(!textOf(control).isEmpty(), qPrintable(row.name));
+        QCOMPARE(textOf(control), row.text);
     }
     QCOMPARE(tabOrderNames(*window), names);
 }

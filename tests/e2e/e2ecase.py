@@ -90,7 +90,7 @@ class QuizCase(ProgramCase):
         self.assertEqual(q.client_size(), designs.client_size(self.program))
         self.assertEqual(q.shown_controls(), shown)
         self.assertEqual(q.focused(), ["Command1"])
-        self.assertTrue(q.text("Label5"), "the foot caption is empty")
+        self.assertEqual(q.text("Label5"), designs.design_text(self.program, "Label5"))
 
     def question_on_screen(self):
         """The question shown in Label1, checked against the bank: its answers
