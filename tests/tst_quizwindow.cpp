@@ -509,18 +509,20 @@ void TestQuizWindow::controlsAreExposedToAssistiveTechnology()
     };
     const auto roleOf
             = [](QObject *object) { return QAccessible::queryAccessibleInterface(object)->role(); };
+    const QString zorvik = QStringLiteral("zorvik");
+    const QList<testdata::Question> bank = testdata::bank(zorvik);
     QCOMPARE(roleOf(window.get()), QAccessible::Window); // a frame, with the title as its name
-    QCOMPARE(nameOf(window.get()), QStringLiteral("Тестирование знаний"));
-    QCOMPARE(nameOf(window->Command1()), QStringLiteral("Следующий вопрос"));
+    QCOMPARE(nameOf(window.get()), testdata::window(zorvik).caption);
+    QCOMPARE(nameOf(window->Command1()), testdata::designText(zorvik, QStringLiteral("Command1")));
     QCOMPARE(roleOf(window->Command1()), QAccessible::PushButton);
-    QCOMPARE(nameOf(window->Option(1)), QStringLiteral("икебана"));
+    QCOMPARE(nameOf(window->Option(1)), bank[0].answers[0]);
     QCOMPARE(roleOf(window->Option(1)), QAccessible::RadioButton);
-    QCOMPARE(nameOf(window->Label(1)), QStringLiteral("Искусство составления букетов"));
+    QCOMPARE(nameOf(window->Label(1)), bank[0].text);
     QCOMPARE(roleOf(window->Label(1)), QAccessible::StaticText);
 
     // A new text is what is read next.
     next(*window);
-    QCOMPARE(nameOf(window->Option(1)), QStringLiteral("гирлянда"));
+    QCOMPARE(nameOf(window->Option(1)), bank[1].answers[0]);
 }
 
 void TestQuizWindow::optionDrawsItsText()

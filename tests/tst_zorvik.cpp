@@ -41,7 +41,8 @@ void TestZorvik::startsOnTheFirstQuestion()
     for (int i = 2; i <= 4; ++i)
         QVERIFY(form.Label(i)->text().isEmpty());
     QCOMPARE(form.Command1()->text(), nextCaption);
-    QCOMPARE(form.Label(5)->text(), QStringLiteral("Проверь себя!"));
+    QCOMPARE(form.Label(5)->text(),
+            testdata::designText(QStringLiteral("zorvik"), QStringLiteral("Label5")));
     QCOMPARE(form.score(), 0);
     QCOMPARE(form.current(), 1);
     QCOMPARE(form.chosen(), 0);
