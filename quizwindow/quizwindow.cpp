@@ -320,7 +320,7 @@ void QuizWindow::print(const std::vector<PrintItem> &items)
 {
     const QFont font = printFont();
     const int lineHeight = QFontMetrics(font).height();
-    std::vector<PrintedText> segments = FontFit::place(font, items);
+    std::vector<PrintedText> segments = PrintedLine::place(font, items);
     if (!segments.empty()) {
         auto *line = new PrintedLine(std::move(segments), this);
         line->setFont(font);

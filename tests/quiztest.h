@@ -198,20 +198,6 @@ inline QRect changedRect(const QImage &before, const QImage &after, const QRect 
             [&](int x, int y) { return before.pixel(x, y) != after.pixel(x, y); });
 }
 
-// Where a printed line's texts stand, in the window's pixels: from the first
-// text's place to the last text's right edge, which is where its advance ends
-// or, for a glyph that reaches past its advance, where its ink ends.
-inline QRect printedTextBox(const PrintedLine *line)
-{
-    const QFontMetrics metrics(line->font());
-    const PrintedLine::Segment &last = line->segments().back();
-    const int right = last.x
-            + std::max(metrics.horizontalAdvance(last.text),
-                    metrics.boundingRect(last.text).right() + 1);
-    const int left = line->segments().front().x;
-    return QRect(line->x() + left, line->y(), right - left, line->height());
-}
-
 // What a widget shows now (the tests run at one image pixel to a widget pixel).
 inline QImage drawn(QWidget *widget)
 {

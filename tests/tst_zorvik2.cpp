@@ -66,7 +66,7 @@ void answerRun(zorvik2::Form1 &form, int askCount, const QString &picks)
     const QImage image = drawn(&form);
     const int buttonTop = std::min(form.Command1()->y(), form.Command2()->y());
     for (const PrintedLine *line : form.printedLines()) {
-        const QRect box = printedTextBox(line);
+        const QRect box = line->textBox();
         const QString what = line->text();
         const QRect ink = inkRect(image, QRect(0, line->y(), form.width(), line->height()));
         const int column40 = 40 * QFontMetrics(line->font()).horizontalAdvance(u' ');
