@@ -58,6 +58,8 @@ public:
 private slots:
     void designMatchesTheWindowTables_data() { addProgramRows(); }
     void designMatchesTheWindowTables();
+    void controlsStandAtTheirPixels_data();
+    void controlsStandAtTheirPixels();
     void focusStartsOnTheMainButton_data() { addProgramRows(); }
     void focusStartsOnTheMainButton();
 
@@ -92,7 +94,7 @@ void TestQuizWindow::designMatchesTheWindowTables()
     QVERIFY(show(*window));
 
     QCOMPARE(window->windowTitle(), expected.caption);
-    QCOMPARE(window->size(), QSize(expected.width / 15, expected.height / 15));
+    QCOMPARE(window->size() * 15, QSize(expected.width, expected.height));
     QCOMPARE(window->minimumSize(), window->maximumSize()); // a fixed layout
     for (int size : { 16, 32, 64 })
         QVERIFY(window->windowIcon().availableSizes().contains(QSize(size, size)));
@@ -103,14 +105,42 @@ void TestQuizWindow::designMatchesTheWindowTables()
         QWidget *control = window->control(row.name);
         QVERIFY2(control, qPrintable(row.name));
         QCOMPARE(kindOf(control), row.kind);
-        const QRect box(qRound(row.left / 15.0), qRound(row.top / 15.0), qRound(row.width / 15.0),
-                qRound(row.height / 15.0));
-        QCOMPARE(control->geometry(), box);
+        // Each edge within half a pixel (7.5 twips) of the design.
+        const QRect box = control->geometry();
+        const int designed[] = { row.left, row.top, row.width, row.height };
+        const int placed[] = { box.left(), box.top(), box.width(), box.height() };
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(std::abs(placed[i] * 15 - designed[i]) <= 7, qPrintable(row.name));
         QCOMPARE(control->isVisible(), row.shown);
         QCOMPARE(window->tabIndex(control), row.tabIndex);
         QCOMPARE(textOf(control), row.text);
     }
     QCOMPARE(tabOrderNames(*window), names);
+}
+
+void TestQuizWindow::controlsStandAtTheirPixels_data()
+{
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("box"); // pixels at 96 dpi
+
+    QTest::newRow("zorvik's Command1") << Program::Zorvik << "Command1" << QRect(304, 304, 169, 33);
+    // 500 twips are 33⅓ pixels.
+    QTest::newRow("zorvik's Option5, 500 twips high")
+            << Program::Zorvik << "Option5" << QRect(24, 256, 169, 33);
+    QTest::newRow("zorvik1's Label5") << Program::Zorvik1 << "Label5" << QRect(160, 320, 121, 17);
+    QTest::newRow("zorvik2's Label3, a pixel above Label2")
+            << Program::Zorvik2 << "Label3" << QRect(392, 16, 25, 25);
+    QTest::newRow("zorvik2's Text1") << Program::Zorvik2 << "Text1" << QRect(200, 64, 57, 33);
+}
+
+void TestQuizWindow::controlsStandAtTheirPixels()
+{
+    QFETCH(Program, program);
+    QFETCH(QString, control);
+    QFETCH(QRect, box);
+    auto window = designTime(program);
+    QCOMPARE(window->control(control)->geometry(), box);
 }
 
 void TestQuizWindow::focusStartsOnTheMainButton()
