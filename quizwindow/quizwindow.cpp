@@ -71,6 +71,7 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
     setWindowIcon(programIcon());
     setFixedSize(pixels(design.width), pixels(design.height));
 
+    int designedOptions = 0;
     std::vector<const ControlDesign *> byTabIndex;
     for (const ControlDesign &controlDesign : design.controls)
         byTabIndex.push_back(&controlDesign);
@@ -94,7 +95,7 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
             auto *option = new OptionButton(this);
             option->setText(text);
             widget = m_options.at(slot) = option;
-            m_optionCount = std::max(m_optionCount, controlDesign->number);
+            ++designedOptions;
             break;
         }
         case ControlKind::CommandButton: {
@@ -114,17 +115,20 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
         widget->installEventFilter(this);
         m_tabOrder.push_back(widget);
     }
-    Q_ASSERT(m_optionCount == m_settings.answerCount && m_bank.answerCount() == m_optionCount);
+    // One option button for each answer of the bank, whatever the build.
+    if (designedOptions != optionCount())
+        qFatal("%s: %d option buttons for %d answers", design.caption, designedOptions,
+                optionCount());
     m_bottomControl = m_tabOrder.front();
     applyTabOrder();
 
     using Click = void (QuizWindow::*)();
     constexpr Click optionClicks[] = { &QuizWindow::Option1_Click, &QuizWindow::Option2_Click,
         &QuizWindow::Option3_Click, &QuizWindow::Option4_Click, &QuizWindow::Option5_Click };
-    for (int k = 1; k <= m_optionCount; ++k) {
+    for (int k = 1; k <= optionCount(); ++k) {
         connect(Option(k), &OptionButton::selected, this, optionClicks[k - 1]);
         // Qt has no group relation to give a screen reader an answer's place.
-        Option(k)->setAccessibleDescription(QStringLiteral("%1 из %2").arg(k).arg(m_optionCount));
+        Option(k)->setAccessibleDescription(QStringLiteral("%1 из %2").arg(k).arg(optionCount()));
     }
 
     m_announcer = new Announcer(this);
@@ -142,7 +146,7 @@ QLabel *QuizWindow::Label(int i) const
 
 OptionButton *QuizWindow::Option(int k) const
 {
-    Q_ASSERT(k >= 1 && k <= m_optionCount);
+    Q_ASSERT(k >= 1 && k <= optionCount());
     return m_options[std::size_t(k - 1)];
 }
 
@@ -206,13 +210,13 @@ void QuizWindow::ShowQuestion(qint16 n)
             = m_settings.lastQuestion == QuizSettings::LastQuestion::NumberIsAskCount ? n : Step;
     if (ordinal == AskCount)
         Command1()->setText(showResultCaption);
-    for (int k = 1; k <= m_settings.answerCount; ++k) {
+    for (int k = 1; k <= optionCount(); ++k) {
         Option(k)->setText(m_bank.Answers(n, k));
         Option(k)->clearValue();
     }
 
     QStringList answers;
-    for (int k = 1; k <= m_settings.answerCount; ++k)
+    for (int k = 1; k <= optionCount(); ++k)
         answers << QString::number(k) + u' ' + Option(k)->text();
     announcer()->add(Label(1)->text());
     announcer()->add(answers.join(QStringLiteral(". ")));
@@ -224,7 +228,7 @@ void QuizWindow::ShowResult(qint16 score)
     // it comes back to the button, so that Enter or Space goes on working.
     const bool commandHadFocus = focusWidget() == Command1();
 
-    for (int k = 1; k <= m_settings.answerCount; ++k)
+    for (int k = 1; k <= optionCount(); ++k)
         Option(k)->setVisible(false);
     Label(1)->setText(resultWords);
     Label(2)->setText(QString::number(score));
@@ -272,7 +276,7 @@ void QuizWindow::chooseFont()
     };
     FontFit fit;
     // The option buttons first: their boxes hold the fewest lines.
-    for (int k = 1; k <= m_optionCount; ++k) {
+    for (int k = 1; k <= optionCount(); ++k) {
         QStringList answers;
         for (qint16 n = 1; n <= m_bank.size(); ++n)
             answers << m_bank.Answers(n, k);

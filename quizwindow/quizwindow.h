@@ -36,7 +36,7 @@ public:
     // window whose design has none.
     QLabel *Label(int i) const;
     OptionButton *Option(int k) const;
-    int optionCount() const { return m_optionCount; }
+    int optionCount() const { return m_bank.answerCount(); }
     CommandButton *Command1() const { return m_commands[0]; }
     CommandButton *Command2() const { return m_commands[1]; }
     TextBox *Text1() const { return m_text1; }
@@ -115,7 +115,6 @@ private:
 
     std::array<QLabel *, 5> m_labels {};
     std::array<OptionButton *, 5> m_options {};
-    int m_optionCount = 0;
     std::array<CommandButton *, 2> m_commands {};
     TextBox *m_text1 = nullptr;
 

@@ -74,8 +74,7 @@ inline std::unique_ptr<QuizWindow> start(Program program, quint64 seed = 1)
 // A window in its design-time state, before any program has put a text on it.
 inline std::unique_ptr<QuizWindow> designTime(Program program)
 {
-    const QuizSettings settings { .answerCount = bankOf(program).answerCount() };
-    return std::make_unique<QuizWindow>(designOf(program), settings, bankOf(program));
+    return std::make_unique<QuizWindow>(designOf(program), QuizSettings {}, bankOf(program));
 }
 
 inline void addProgramRows()

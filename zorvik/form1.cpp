@@ -7,7 +7,6 @@ namespace zorvik {
 
 namespace {
 constexpr QuizSettings settings {
-    .answerCount = answerCount,
     .clearsChosen = false,
     .lastQuestion = QuizSettings::LastQuestion::NumberIsAskCount,
     .revealsReview = false,
@@ -22,7 +21,7 @@ Form1::Form1(QWidget *parent) : QuizWindow(zorvikWindow, settings, questionBank,
 
 void Form1::Form_Load()
 {
-    AskCount = 10;
+    AskCount = questionCount;
     Score = 0;
     Label(2)->setText(QString());
     Label(3)->setText(QString());

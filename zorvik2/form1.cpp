@@ -12,14 +12,15 @@ namespace zorvik2 {
 
 namespace {
 constexpr QuizSettings settings {
-    .answerCount = answerCount,
     .clearsChosen = true,
     .lastQuestion = QuizSettings::LastQuestion::StepIsAskCount,
     .revealsReview = true,
 };
 
+// The prompt names the counts accepted.
 const QString prompt = QStringLiteral(
-        "Введите количество вопросов, на которые хотите ответить (число от 5 до 30)");
+        "Введите количество вопросов, на которые хотите ответить (число от %1 до %2)")
+                               .arg(QString::number(leastCount), QString::number(mostCount));
 const QString refused = QStringLiteral("Ввод не принят");
 const QString startCaption = QStringLiteral("начать тестирование");
 const QString nextCaption = QStringLiteral("следующий вопрос");
