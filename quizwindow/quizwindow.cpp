@@ -33,6 +33,13 @@ const QString finishCaption = QStringLiteral("закончить");
 const QString resultWords = QStringLiteral("верных ответов");
 const QString outOf = QStringLiteral("из");
 
+// What the result screen shows in Label1 … Label4, as it reads: the words, the
+// score, "из" and the number of questions asked.
+QStringList resultTexts(qint64 score, qint64 count)
+{
+    return { resultWords, QString::number(score), outOf, QString::number(count) };
+}
+
 // The icon the three programs share, from its raw pixels at each size.
 QIcon programIcon()
 {
@@ -201,14 +208,26 @@ void QuizWindow::applyTabOrder()
     }
 }
 
+qint16 QuizWindow::ordinalOf(qint16 n) const
+{
+    return m_settings.lastQuestion == QuizSettings::LastQuestion::NumberIsAskCount ? n : Step;
+}
+
+QuizWindow::RunPoint QuizWindow::pointOf(qint16 ordinal) const
+{
+    if (ordinal == 0)
+        return RunPoint::BeforeTheRun;
+    if (ordinal < AskCount)
+        return RunPoint::BeforeTheLast;
+    return ordinal == AskCount ? RunPoint::AtTheLast : RunPoint::PastTheLast;
+}
+
 void QuizWindow::ShowQuestion(qint16 n)
 {
     if (m_settings.clearsChosen)
         Chosen = 0;
     Label(1)->setText(m_bank.Questions(n));
-    const qint16 ordinal
-            = m_settings.lastQuestion == QuizSettings::LastQuestion::NumberIsAskCount ? n : Step;
-    if (ordinal == AskCount)
+    if (pointOf(ordinalOf(n)) == RunPoint::AtTheLast)
         Command1()->setText(showResultCaption);
     for (int k = 1; k <= optionCount(); ++k) {
         Option(k)->setText(m_bank.Answers(n, k));
@@ -230,10 +249,9 @@ void QuizWindow::ShowResult(qint16 score)
 
     for (int k = 1; k <= optionCount(); ++k)
         Option(k)->setVisible(false);
-    Label(1)->setText(resultWords);
-    Label(2)->setText(QString::number(score));
-    Label(3)->setText(outOf);
-    Label(4)->setText(QString::number(qint64(AskCount)));
+    const QStringList result = resultTexts(score, qint64(AskCount));
+    for (int i = 1; i <= 4; ++i)
+        Label(i)->setText(result[i - 1]);
     if (m_settings.revealsReview && score != AskCount) {
         Command1()->setVisible(false);
         setTabIndex(Command1(), 2);
@@ -246,9 +264,7 @@ void QuizWindow::ShowResult(qint16 score)
         Command1()->setFocus();
 
     // The result line as it reads, left to right.
-    announcer()->add(
-            QStringList { Label(1)->text(), Label(2)->text(), Label(3)->text(), Label(4)->text() }
-                    .join(u' '));
+    announcer()->add(result.join(u' '));
 }
 
 void QuizWindow::alsoShows(QWidget *control, const QStringList &texts)
@@ -284,16 +300,19 @@ void QuizWindow::chooseFont()
                 Option(k)->textArea().size(), OptionButton::textFlags, textsOf(Option(k), answers));
     }
     constexpr int labelFlags = Qt::AlignLeft | Qt::AlignTop;
-    QStringList questions { resultWords };
+    // Label1 shows the questions; Label1 … Label4 every result there can be.
+    QList<QStringList> labelTexts(4);
     for (qint16 n = 1; n <= m_bank.size(); ++n)
-        questions << m_bank.Questions(n);
-    fit.addWrapped(Label(1)->size(), labelFlags, textsOf(Label(1), questions));
-    QStringList numbers;
-    for (int number = 0; number <= m_bank.size(); ++number)
-        numbers << QString::number(number);
-    fit.addWrapped(Label(2)->size(), labelFlags, textsOf(Label(2), numbers));
-    fit.addWrapped(Label(3)->size(), labelFlags, textsOf(Label(3), { outOf }));
-    fit.addWrapped(Label(4)->size(), labelFlags, textsOf(Label(4), numbers));
+        labelTexts[0] << m_bank.Questions(n);
+    for (int number = 0; number <= m_bank.size(); ++number) {
+        const QStringList result = resultTexts(number, number);
+        for (int i = 0; i < 4; ++i)
+            labelTexts[i] << result[i];
+    }
+    for (int i = 1; i <= 4; ++i) {
+        labelTexts[i - 1].removeDuplicates();
+        fit.addWrapped(Label(i)->size(), labelFlags, textsOf(Label(i), labelTexts[i - 1]));
+    }
     fit.addWrapped(Label(5)->size(), labelFlags, textsOf(Label(5), { Label(5)->text() }));
     fit.addButton(Command1(),
             textsOf(Command1(), { Command1()->text(), showResultCaption, finishCaption }));

@@ -71,6 +71,13 @@ protected:
     void ShowQuestion(qint16 n);
     void ShowResult(qint16 score);
 
+    // Where the run stands, by the ordinal of the question on screen against
+    // AskCount: before its first question (the ordinal 0), at a question
+    // before the last, at the last, or past it, with the result on screen.
+    // Which value is the ordinal is the program's setting of the last question.
+    enum class RunPoint { BeforeTheRun, BeforeTheLast, AtTheLast, PastTheLast };
+    RunPoint runPoint() const { return pointOf(ordinalOf(Current)); }
+
     // Scores the answer on screen: one more right answer when the pick is the
     // right answer of the question on screen. Returns whether it was.
     bool scoreAnswer();
@@ -106,6 +113,8 @@ private slots:
     void Option5_Click();
 
 private:
+    qint16 ordinalOf(qint16 n) const;
+    RunPoint pointOf(qint16 ordinal) const;
     void applyTabOrder();
     void chooseFont();
     QFont printFont();

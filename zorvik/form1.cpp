@@ -32,16 +32,21 @@ void Form1::Form_Load()
 
 void Form1::Command1_Click()
 {
-    if (Current < AskCount) {
+    switch (runPoint()) {
+    case RunPoint::BeforeTheRun:
+    case RunPoint::BeforeTheLast:
         scoreAnswer();
         ++Current;
         ShowQuestion(Current);
-    } else if (Current == AskCount) {
+        break;
+    case RunPoint::AtTheLast:
         scoreAnswer();
         ++Current;
         ShowResult(Score);
-    } else {
+        break;
+    case RunPoint::PastTheLast:
         endProgram();
+        break;
     }
 }
 

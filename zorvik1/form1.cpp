@@ -46,18 +46,23 @@ void Form1::Form_Load()
 
 void Form1::Command1_Click()
 {
-    if (Step < AskCount) {
+    switch (runPoint()) {
+    case RunPoint::BeforeTheRun:
+    case RunPoint::BeforeTheLast:
         scoreAnswer();
         ++Step;
         Current = drawUnasked(BankSize, Asked, m_random);
         Asked(Current) = 1;
         ShowQuestion(Current);
-    } else if (Step == AskCount) {
+        break;
+    case RunPoint::AtTheLast:
         scoreAnswer();
         ++Step;
         ShowResult(Score);
-    } else {
+        break;
+    case RunPoint::PastTheLast:
         endProgram();
+        break;
     }
 }
 

@@ -83,25 +83,30 @@ void Form1::Command1_Click()
         Option(k)->setVisible(true);
     Command1()->setText(nextCaption);
 
-    if (Step == 0) {
+    switch (runPoint()) {
+    case RunPoint::BeforeTheRun:
         Step = 1;
         Current = drawQuestion(BankSize, m_random.next());
         Asked(Current) = 1;
         ShowQuestion(Current);
-    } else if (Step < AskCount) {
+        break;
+    case RunPoint::BeforeTheLast:
         if (!scoreAnswer())
             Wrong(Current) = 1;
         ++Step;
         Current = drawUnasked(BankSize, Asked, m_random);
         Asked(Current) = 1;
         ShowQuestion(Current);
-    } else if (Step == AskCount) {
+        break;
+    case RunPoint::AtTheLast:
         if (!scoreAnswer())
             Wrong(Current) = 1;
         ++Step;
         ShowResult(Score);
-    } else {
+        break;
+    case RunPoint::PastTheLast:
         endProgram();
+        break;
     }
 }
 
