@@ -12,7 +12,17 @@ set(ZORVIK_RELEASE_DATE 2026-12-22)
 # folder, Add/Remove Programs and each program's product name.
 set(ZORVIK_PRODUCT_NAME_RU "Зорвик")
 
+# The programs, as their files and build folders are named. The scripts read
+# this list and the icon sizes below through cmake/PrintFact.cmake, the tests
+# through compile definitions.
 set(ZORVIK_PROGRAMS zorvik zorvik1 zorvik2)
+
+# The sizes, in pixels, at which the icon is drawn from data/zorvik.svg
+# (scripts/render-icons): for the desktop's icon theme, as raw pixels for the
+# window's own icon, and gathered into the Windows icon data/zorvik.ico.
+set(ZORVIK_ICON_SIZES 16 24 32 48 64 128 256)
+set(ZORVIK_WINDOW_ICON_SIZES 16 24 32 48 64)
+set(ZORVIK_WINDOWS_ICON_SIZES 16 24 32 48 64 256)
 
 set(ZORVIK_zorvik_NAME "Zorvik")
 set(ZORVIK_zorvik_NAME_RU "Зорвик")

@@ -44,7 +44,7 @@ QStringList resultTexts(qint64 score, qint64 count)
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : { 16, 24, 32, 48, 64 }) {
+    for (int size : { ZORVIK_WINDOW_ICON_SIZES }) {
         const QByteArray pixels
                 = QResource(QStringLiteral(":/icons/zorvik-%1.rgba").arg(size)).uncompressedData();
         if (pixels.size() != qsizetype(size) * size * 4)

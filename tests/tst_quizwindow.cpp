@@ -96,7 +96,7 @@ void TestQuizWindow::designMatchesTheWindowTables()
     QCOMPARE(window->windowTitle(), expected.caption);
     QCOMPARE(window->size() * 15, QSize(expected.width, expected.height));
     QCOMPARE(window->minimumSize(), window->maximumSize()); // a fixed layout
-    for (int size : { 16, 32, 64 })
+    for (int size : { ZORVIK_WINDOW_ICON_SIZES })
         QVERIFY(window->windowIcon().availableSizes().contains(QSize(size, size)));
 
     QStringList names;
