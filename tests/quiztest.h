@@ -122,6 +122,45 @@ inline QStringList answersOf(const QuestionBank &bank, qint16 n)
     return texts;
 }
 
+// Whether question n of the program's typed bank (tests/data/banks.json) is on
+// the window, ready for a pick: n is the question on screen, its text stands
+// in Label1 and its answers on the option buttons, every one shown and none
+// selected, and Command1 reads caption.
+[[nodiscard]] inline bool showsQuestion(const QuizWindow &window, const QString &program, int n,
+        const QString &caption, QString *why)
+{
+    const testdata::Question typed = testdata::bank(program).at(n - 1);
+    if (!same(int(window.current()), n, "the question on screen", why)
+            || !same(window.Label(1)->text(), typed.text, "Label1", why)
+            || !same(optionTexts(window), typed.answers, "the answers", why)
+            || !same(selectedOption(window), 0, "the option button selected", why)
+            || !same(window.Command1()->text(), caption, "Command1", why))
+        return false;
+    for (int k = 1; k <= window.optionCount(); ++k) {
+        if (!window.Option(k)->isVisible()) {
+            *why = window.Option(k)->objectName() + QStringLiteral(" is hidden");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the first question of a run, n, is on the window as showsQuestion
+// says, with nothing scored or picked yet and Label2 … Label4 empty.
+[[nodiscard]] inline bool showsTheFirstQuestion(const QuizWindow &window, const QString &program,
+        int n, const QString &caption, QString *why)
+{
+    if (!showsQuestion(window, program, n, caption, why)
+            || !same(int(window.score()), 0, "the score", why)
+            || !same(int(window.chosen()), 0, "the answer chosen", why))
+        return false;
+    for (int i = 2; i <= 4; ++i) {
+        if (!same(window.Label(i)->text(), QString(), "Label2 … Label4", why))
+            return false;
+    }
+    return true;
+}
+
 // Label1 … Label4 as the result screen shows them.
 inline QStringList resultLine(const QuizWindow &window)
 {

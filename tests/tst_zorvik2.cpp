@@ -15,6 +15,8 @@ using namespace quiztest;
 
 namespace {
 
+const QString program = QStringLiteral("zorvik2");
+
 const QuestionBank &bank = zorvik2::questionBank;
 const testdata::Zorvik2Texts texts = testdata::zorvik2Texts();
 const testdata::SharedTexts shared = testdata::sharedTexts();
@@ -209,21 +211,14 @@ void TestZorvik2::firstAcceptedCountShowsAQuestion()
     QVERIFY(show(form));
     QVERIFY(enterCount(form, QStringLiteral("5")));
 
+    QString why;
+    QVERIFY2(showsTheFirstQuestion(form, program, 17, texts.nextCaption, &why), qPrintable(why));
     QCOMPARE(form.step(), 1);
-    QCOMPARE(form.current(), 17);
     QCOMPARE(form.asked().countSet(), 1);
     QCOMPARE(form.asked()(17), 1);
-    QCOMPARE(form.score(), 0);
     QCOMPARE(form.wrong().countSet(), 0);
-    QCOMPARE(form.chosen(), 0);
-    QCOMPARE(form.Label(1)->text(), bank.Questions(17));
-    QCOMPARE(optionTexts(form), answersOf(bank, 17));
-    for (int k = 1; k <= 4; ++k)
-        QVERIFY(form.Option(k)->isVisible());
-    QCOMPARE(selectedOption(form), 0);
     QVERIFY(!form.Text1()->isVisible());
     QCOMPARE(form.Text1()->text(), QStringLiteral("5")); // kept, and read again on every click
-    QCOMPARE(form.Command1()->text(), texts.nextCaption);
     QVERIFY(!form.Command2()->isVisible());
 }
 
@@ -272,12 +267,10 @@ void TestZorvik2::runsTheChosenCount()
         seen.insert(n);
         QCOMPARE(form.asked().countSet(), s);
         QCOMPARE(form.asked()(n), 1);
-        QCOMPARE(form.Label(1)->text(), bank.Questions(n));
-        QCOMPARE(optionTexts(form), answersOf(bank, n));
-        QCOMPARE(selectedOption(form), 0);
         QCOMPARE(form.chosen(), 0);
-        QCOMPARE(form.Command1()->text(),
-                s < askCount ? texts.nextCaption : shared.showResultCaption);
+        const QString caption = s < askCount ? texts.nextCaption : shared.showResultCaption;
+        QString why;
+        QVERIFY2(showsQuestion(form, program, n, caption, &why), qPrintable(why));
         QCOMPARE(form.score() + form.wrong().countSet(), s - 1);
 
         answer(form, picksAt(plan, s));
@@ -385,7 +378,7 @@ void TestZorvik2::reviewListsWrongAnswersInBankOrder()
 
     const std::vector<PrintedLine *> &lines = form.printedLines();
     QCOMPARE(lines.size(), std::size_t(3));
-    const QList<testdata::Question> typed = testdata::bank(QStringLiteral("zorvik2"));
+    const QList<testdata::Question> typed = testdata::bank(program);
     const qint16 listed[] = { 3, 17, 25 };
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const testdata::Question &q = typed[listed[k] - 1];
@@ -422,10 +415,11 @@ void TestZorvik2::fullReviewFitsTheWindow()
 
     const std::vector<PrintedLine *> &lines = form.printedLines();
     QCOMPARE(lines.size(), std::size_t(30));
+    const QList<testdata::Question> typed = testdata::bank(program);
     for (qint16 n = 1; n <= 30; ++n) {
         const PrintedLine *line = lines[std::size_t(n - 1)];
-        QCOMPARE(questionOf(line), bank.Questions(n));
-        QCOMPARE(answerOf(line), bank.Answers(n, bank.RightAnswer(n)));
+        QCOMPARE(questionOf(line), typed[n - 1].text);
+        QCOMPARE(answerOf(line), typed[n - 1].answers[typed[n - 1].right - 1]);
 
         // The answer is set apart from its question.
         const QFontMetrics metrics(line->font());
@@ -479,13 +473,12 @@ void TestZorvik2::reviewIsReadByAssistiveTechnology()
         if (text != form.Label(5)->text())
             lines << text;
     }
+    const QList<testdata::Question> typed = testdata::bank(program);
     const qint16 listed[] = { 1, 2, 6, 11, 20, 29, 30 };
     QCOMPARE(lines.size(), qsizetype(std::size(listed)));
     for (qsizetype k = 0; k < lines.size(); ++k) {
-        const qint16 n = listed[k];
-        QVERIFY2(lines[k].startsWith(bank.Questions(n))
-                        && lines[k].endsWith(bank.Answers(n, bank.RightAnswer(n))),
-                qPrintable(lines[k]));
+        const testdata::Question &q = typed[listed[k] - 1];
+        QCOMPARE(lines[k], q.text + QStringLiteral(" — ") + q.answers[q.right - 1]);
     }
 }
 
