@@ -11,10 +11,7 @@ namespace {
 
 QStringList tabOrderNames(const QuizWindow &window)
 {
-    QStringList names;
-    for (const QWidget *control : window.controls())
-        names << control->objectName();
-    return names;
+    return controlNames(window.controls());
 }
 
 QString kindOf(const QWidget *control)

@@ -59,52 +59,6 @@ void answerRun(zorvik2::Form1 &form, int askCount, const QString &picks)
     }
 }
 
-// The printed lines as the window draws them: each one's ink stands inside its
-// box, starts where column 40 of its font stands, is covered by no control,
-// and ends inside the window, above the buttons.
-[[nodiscard]] bool printedLinesAreDrawn(zorvik2::Form1 &form, QString *why)
-{
-    why->clear();
-    const QImage image = drawn(&form);
-    const int buttonTop = std::min(form.Command1()->y(), form.Command2()->y());
-    for (const PrintedLine *line : form.printedLines()) {
-        const QRect box = line->textBox();
-        const QString what = line->text();
-        const QRect ink = inkRect(image, QRect(0, line->y(), form.width(), line->height()));
-        const int column40 = 40 * QFontMetrics(line->font()).horizontalAdvance(u' ');
-        if (ink.isEmpty())
-            *why = what + QStringLiteral(": nothing drawn");
-        else if (std::abs(ink.left() - column40) > 2)
-            *why = QStringLiteral("%1: starts at %2, column 40 at %3")
-                           .arg(what)
-                           .arg(ink.left())
-                           .arg(column40);
-        else if (!box.adjusted(-1, -1, 1, 1).contains(ink))
-            *why = what + QStringLiteral(": drawn outside its box");
-        else if (std::abs(ink.right() - box.right()) > 2)
-            *why = what + QStringLiteral(": the end is not drawn");
-        else if (box.right() >= form.width() - 4)
-            *why = what + QStringLiteral(": too wide");
-        else if (box.bottom() >= buttonTop)
-            *why = what + QStringLiteral(": reaches the buttons");
-        for (QWidget *control : form.controls()) {
-            if (why->isEmpty() && control->isVisible() && control->geometry().intersects(box))
-                *why = what + QStringLiteral(": behind ") + control->objectName();
-        }
-        if (!why->isEmpty())
-            return false;
-    }
-    return true;
-}
-
-QStringList controlNames(const std::vector<QWidget *> &widgets)
-{
-    QStringList names;
-    for (const QWidget *widget : widgets)
-        names << widget->objectName();
-    return names;
-}
-
 // The first and last text of a printed line: the question and its answer.
 QString questionOf(const PrintedLine *line)
 {
