@@ -34,10 +34,18 @@ set(ZORVIK_zorvik1_NAME_RU "Зорвик 1")
 set(ZORVIK_zorvik1_SUMMARY "Fifteen quiz questions drawn at random from twenty-two")
 set(ZORVIK_zorvik1_SUMMARY_RU "Пятнадцать случайных вопросов из двадцати двух")
 
+# The fewest and the most questions a run of zorvik2 can have, as the texts
+# about it name them; zorvik2/countreader.h is checked against them when
+# zorvik2 is compiled.
+set(ZORVIK_zorvik2_LEAST_COUNT 5)
+set(ZORVIK_zorvik2_MOST_COUNT 30)
+
 set(ZORVIK_zorvik2_NAME "Zorvik2")
 set(ZORVIK_zorvik2_NAME_RU "Зорвик 2")
-set(ZORVIK_zorvik2_SUMMARY "A quiz of 5 to 30 questions with a review of mistakes")
-set(ZORVIK_zorvik2_SUMMARY_RU "Тест из 5–30 вопросов с анализом ошибок")
+set(ZORVIK_zorvik2_SUMMARY
+    "A quiz of ${ZORVIK_zorvik2_LEAST_COUNT} to ${ZORVIK_zorvik2_MOST_COUNT} questions with a review of mistakes")
+set(ZORVIK_zorvik2_SUMMARY_RU
+    "Тест из ${ZORVIK_zorvik2_LEAST_COUNT}–${ZORVIK_zorvik2_MOST_COUNT} вопросов с анализом ошибок")
 
 # Sets PROGRAM (its file name), PROGRAM_NAME, PROGRAM_NAME_RU, PROGRAM_SUMMARY
 # and PROGRAM_SUMMARY_RU in the caller, for the templates under data/.

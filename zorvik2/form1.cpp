@@ -30,6 +30,9 @@ constexpr int reviewBlankLines = 6;
 
 // A run draws its questions without repetition.
 static_assert(mostCount <= Form1::BankSize);
+// The package's descriptions name the same counts.
+static_assert(leastCount == ZORVIK2_LEAST_COUNT && mostCount == ZORVIK2_MOST_COUNT,
+        "cmake/Programs.cmake names other counts than countreader.h");
 } // namespace
 
 Form1::Form1(RandomGenerator random, QWidget *parent)
