@@ -10,7 +10,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "Three small desktop quizzes in Russian, each one window of fixed layout:"
     "zorvik asks ten questions in order, zorvik1 fifteen drawn at random from"
-    "twenty-two, and zorvik2 as many as the user asks for, from 5 to 30, with a"
+    "twenty-two, and zorvik2 as many as the user asks for, from ${ZORVIK_zorvik2_LEAST_COUNT} to ${ZORVIK_zorvik2_MOST_COUNT}, with a"
     "review of the wrong answers.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Zorvik)

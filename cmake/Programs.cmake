@@ -15,7 +15,17 @@ set(ZORVIK_RELEASE_DATE 2026-12-22)
 # folder, Add/Remove Programs and each program's product name.
 set(ZORVIK_PRODUCT_NAME_RU "Зорвик")
 
+# The programs, as their files and build folders are named. The scripts read
+# this list and the icon sizes below through cmake/PrintFact.cmake, the tests
+# through compile definitions.
 set(ZORVIK_PROGRAMS zorvik zorvik1 zorvik2)
+
+# The sizes, in pixels, at which the icon is drawn from data/zorvik.svg
+# (scripts/render-icons): for the desktop's icon theme, as raw pixels for the
+# window's own icon, and gathered into the Windows icon data/zorvik.ico.
+set(ZORVIK_ICON_SIZES 16 24 32 48 64 128 256)
+set(ZORVIK_WINDOW_ICON_SIZES 16 24 32 48 64)
+set(ZORVIK_WINDOWS_ICON_SIZES 16 24 32 48 64 256)
 
 set(ZORVIK_zorvik_NAME "Zorvik")
 set(ZORVIK_zorvik_NAME_RU "Зорвик")
@@ -27,10 +37,18 @@ set(ZORVIK_zorvik1_NAME_RU "Зорвик 1")
 set(ZORVIK_zorvik1_SUMMARY "Fifteen quiz questions drawn at random from twenty-two")
 set(ZORVIK_zorvik1_SUMMARY_RU "Пятнадцать случайных вопросов из двадцати двух")
 
+# The fewest and the most questions a run of zorvik2 can have, as the texts
+# about it name them; zorvik2/countreader.h is checked against them when
+# zorvik2 is compiled.
+set(ZORVIK_zorvik2_LEAST_COUNT 5)
+set(ZORVIK_zorvik2_MOST_COUNT 30)
+
 set(ZORVIK_zorvik2_NAME "Zorvik2")
 set(ZORVIK_zorvik2_NAME_RU "Зорвик 2")
-set(ZORVIK_zorvik2_SUMMARY "A quiz of 5 to 30 questions with a review of mistakes")
-set(ZORVIK_zorvik2_SUMMARY_RU "Тест из 5–30 вопросов с анализом ошибок")
+set(ZORVIK_zorvik2_SUMMARY
+    "A quiz of ${ZORVIK_zorvik2_LEAST_COUNT} to ${ZORVIK_zorvik2_MOST_COUNT} questions with a review of mistakes")
+set(ZORVIK_zorvik2_SUMMARY_RU
+    "Тест из ${ZORVIK_zorvik2_LEAST_COUNT}–${ZORVIK_zorvik2_MOST_COUNT} вопросов с анализом ошибок")
 
 # Sets PROGRAM (its file name), PROGRAM_NAME, PROGRAM_NAME_RU, PROGRAM_SUMMARY
 # and PROGRAM_SUMMARY_RU in the caller, for the templates under data/.

@@ -1,5 +1,7 @@
 #include "fontfit.h"
 
+#include "printedline.h"
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
@@ -111,35 +113,6 @@ void FontFit::addPrint(QSize area, const std::vector<std::vector<PrintItem>> &li
     m_print = lines;
 }
 
-QString FontFit::separator()
-{
-    return QStringLiteral(" — ");
-}
-
-std::vector<PrintedText> FontFit::place(const QFont &font, const std::vector<PrintItem> &items)
-{
-    const QFontMetrics metrics(font);
-    std::vector<PrintedText> placed;
-    int x = 0;
-    bool afterText = false;
-    for (const PrintItem &item : items) {
-        if (const auto *column = std::get_if<PrintColumn>(&item)) {
-            x = std::max(x, column->column * metrics.horizontalAdvance(QLatin1Char(' ')));
-            afterText = false;
-            continue;
-        }
-        const QString &text = std::get<QString>(item);
-        if (afterText) {
-            placed.push_back({ x, separator() });
-            x += metrics.horizontalAdvance(separator());
-        }
-        placed.push_back({ x, text });
-        x += metrics.horizontalAdvance(text);
-        afterText = true;
-    }
-    return placed;
-}
-
 bool FontFit::fits(const QFont &font) const
 {
     const QFontMetrics metrics(font);
@@ -185,14 +158,7 @@ bool FontFit::fits(const QFont &font) const
         if (int(m_print.size()) * metrics.height() > m_printArea.height())
             return false;
         for (const std::vector<PrintItem> &line : m_print) {
-            const std::vector<PrintedText> placed = place(font, line);
-            if (placed.empty())
-                continue;
-            const PrintedText &last = placed.back();
-            const int right = last.x
-                    + std::max(metrics.horizontalAdvance(last.text),
-                            metrics.boundingRect(last.text).right() + 1);
-            if (right > m_printArea.width())
+            if (PrintedLine::rightEdge(font, PrintedLine::place(font, line)) > m_printArea.width())
                 return false;
         }
     }

@@ -32,12 +32,6 @@ public:
     QFont choose(QFont desktop, qreal startSize, qreal leastSize) const;
     bool fits(const QFont &font) const;
 
-    // Where the items of a printed line stand in a font: a column item moves
-    // the print position to that many blanks from the left edge; consecutive
-    // texts are set apart by a dash.
-    static std::vector<PrintedText> place(const QFont &font, const std::vector<PrintItem> &items);
-    static QString separator();
-
 private:
     struct Wrapped {
         QSize box;

@@ -73,15 +73,16 @@ void OptionButton::keyPressEvent(QKeyEvent *event)
         return;
     }
     // As on Windows: the next button of the group, round from the last to the
-    // first, takes the focus and is selected.
+    // first, is selected and takes the focus, in that order, so that the focus
+    // comes to an answer already picked and a screen reader says so.
     const QList<OptionButton *> buttons = group();
     const qsizetype count = buttons.size();
     const qsizetype here = buttons.indexOf(this);
     for (qsizetype i = 1; i < count; ++i) {
         OptionButton *next = buttons[((here + step * i) % count + count) % count];
         if (next->isVisibleTo(parentWidget()) && next->isEnabled()) {
-            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             next->setChecked(true);
+            next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             break;
         }
     }

@@ -5,7 +5,8 @@
 // An option button: a radio button whose text wraps at word boundaries inside
 // its box, and which is selected by a click anywhere in that box. The option
 // buttons of a window form one group. The arrow keys move the selection along
-// the group as they move the focus, whether or not a button is selected yet.
+// the group as they move the focus, whether or not a button is selected yet:
+// the next button is selected first, so the focus comes to it picked.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT

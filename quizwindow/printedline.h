@@ -17,7 +17,20 @@ public:
 
     PrintedLine(std::vector<Segment> segments, QWidget *parent = nullptr);
 
+    // Where the items of a printed line stand in a font: a column item moves
+    // the print position to that many blanks from the left edge; consecutive
+    // texts are set apart by a dash.
+    static std::vector<Segment> place(const QFont &font, const std::vector<PrintItem> &items);
+    static QString separator();
+    // How far placed texts reach from the line's left edge in a font: to where
+    // the last one's advance ends or, for a glyph that reaches past its
+    // advance, where its ink ends.
+    static int rightEdge(const QFont &font, const std::vector<Segment> &placed);
+
     const std::vector<Segment> &segments() const { return m_segments; }
+    // Where the texts stand in the parent's pixels, from the first text's
+    // place to the right edge.
+    QRect textBox() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the question and result display does differently in each program.
-// Each program names its choices: { .answerCount = 4, .clearsChosen = true, ... }.
+// What the question and result display does differently in each program,
+// beside the number of answers, which is its bank's. Each program names its
+// choices: { .clearsChosen = true, ... }.
 struct QuizSettings {
     // How the last question of a run is recognised.
     enum class LastQuestion {
@@ -9,7 +10,6 @@ struct QuizSettings {
         StepIsAskCount, // questions are drawn: the AskCount-th one shown is the last
     };
 
-    int answerCount = 4; // option buttons used, Option1 … OptionK
     bool clearsChosen = true; // ShowQuestion sets Chosen to 0
     LastQuestion lastQuestion = LastQuestion::StepIsAskCount;
     bool revealsReview = false; // ShowResult shows Command2 when some answer was wrong

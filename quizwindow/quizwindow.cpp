@@ -33,11 +33,18 @@ const QString finishCaption = QStringLiteral("закончить");
 const QString resultWords = QStringLiteral("верных ответов");
 const QString outOf = QStringLiteral("из");
 
+// What the result screen shows in Label1 … Label4, as it reads: the words, the
+// score, "из" and the number of questions asked.
+QStringList resultTexts(qint64 score, qint64 count)
+{
+    return { resultWords, QString::number(score), outOf, QString::number(count) };
+}
+
 // The icon the three programs share, from its raw pixels at each size.
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : { 16, 24, 32, 48, 64 }) {
+    for (int size : { ZORVIK_WINDOW_ICON_SIZES }) {
         const QByteArray pixels
                 = QResource(QStringLiteral(":/icons/zorvik-%1.rgba").arg(size)).uncompressedData();
         if (pixels.size() != qsizetype(size) * size * 4)
@@ -71,6 +78,7 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
     setWindowIcon(programIcon());
     setFixedSize(pixels(design.width), pixels(design.height));
 
+    int designedOptions = 0;
     std::vector<const ControlDesign *> byTabIndex;
     for (const ControlDesign &controlDesign : design.controls)
         byTabIndex.push_back(&controlDesign);
@@ -94,7 +102,7 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
             auto *option = new OptionButton(this);
             option->setText(text);
             widget = m_options.at(slot) = option;
-            m_optionCount = std::max(m_optionCount, controlDesign->number);
+            ++designedOptions;
             break;
         }
         case ControlKind::CommandButton: {
@@ -114,17 +122,20 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
         widget->installEventFilter(this);
         m_tabOrder.push_back(widget);
     }
-    Q_ASSERT(m_optionCount == m_settings.answerCount && m_bank.answerCount() == m_optionCount);
+    // One option button for each answer of the bank, whatever the build.
+    if (designedOptions != optionCount())
+        qFatal("%s: %d option buttons for %d answers", design.caption, designedOptions,
+                optionCount());
     m_bottomControl = m_tabOrder.front();
     applyTabOrder();
 
     using Click = void (QuizWindow::*)();
     constexpr Click optionClicks[] = { &QuizWindow::Option1_Click, &QuizWindow::Option2_Click,
         &QuizWindow::Option3_Click, &QuizWindow::Option4_Click, &QuizWindow::Option5_Click };
-    for (int k = 1; k <= m_optionCount; ++k) {
+    for (int k = 1; k <= optionCount(); ++k) {
         connect(Option(k), &OptionButton::selected, this, optionClicks[k - 1]);
         // Qt has no group relation to give a screen reader an answer's place.
-        Option(k)->setAccessibleDescription(QStringLiteral("%1 из %2").arg(k).arg(m_optionCount));
+        Option(k)->setAccessibleDescription(QStringLiteral("%1 из %2").arg(k).arg(optionCount()));
     }
 
     m_announcer = new Announcer(this);
@@ -142,7 +153,7 @@ QLabel *QuizWindow::Label(int i) const
 
 OptionButton *QuizWindow::Option(int k) const
 {
-    Q_ASSERT(k >= 1 && k <= m_optionCount);
+    Q_ASSERT(k >= 1 && k <= optionCount());
     return m_options[std::size_t(k - 1)];
 }
 
@@ -197,22 +208,34 @@ void QuizWindow::applyTabOrder()
     }
 }
 
+qint16 QuizWindow::ordinalOf(qint16 n) const
+{
+    return m_settings.lastQuestion == QuizSettings::LastQuestion::NumberIsAskCount ? n : Step;
+}
+
+QuizWindow::RunPoint QuizWindow::pointOf(qint16 ordinal) const
+{
+    if (ordinal == 0)
+        return RunPoint::BeforeTheRun;
+    if (ordinal < AskCount)
+        return RunPoint::BeforeTheLast;
+    return ordinal == AskCount ? RunPoint::AtTheLast : RunPoint::PastTheLast;
+}
+
 void QuizWindow::ShowQuestion(qint16 n)
 {
     if (m_settings.clearsChosen)
         Chosen = 0;
     Label(1)->setText(m_bank.Questions(n));
-    const qint16 ordinal
-            = m_settings.lastQuestion == QuizSettings::LastQuestion::NumberIsAskCount ? n : Step;
-    if (ordinal == AskCount)
+    if (pointOf(ordinalOf(n)) == RunPoint::AtTheLast)
         Command1()->setText(showResultCaption);
-    for (int k = 1; k <= m_settings.answerCount; ++k) {
+    for (int k = 1; k <= optionCount(); ++k) {
         Option(k)->setText(m_bank.Answers(n, k));
         Option(k)->clearValue();
     }
 
     QStringList answers;
-    for (int k = 1; k <= m_settings.answerCount; ++k)
+    for (int k = 1; k <= optionCount(); ++k)
         answers << QString::number(k) + u' ' + Option(k)->text();
     announcer()->add(Label(1)->text());
     announcer()->add(answers.join(QStringLiteral(". ")));
@@ -224,12 +247,11 @@ void QuizWindow::ShowResult(qint16 score)
     // it comes back to the button, so that Enter or Space goes on working.
     const bool commandHadFocus = focusWidget() == Command1();
 
-    for (int k = 1; k <= m_settings.answerCount; ++k)
+    for (int k = 1; k <= optionCount(); ++k)
         Option(k)->setVisible(false);
-    Label(1)->setText(resultWords);
-    Label(2)->setText(QString::number(score));
-    Label(3)->setText(outOf);
-    Label(4)->setText(QString::number(qint64(AskCount)));
+    const QStringList result = resultTexts(score, qint64(AskCount));
+    for (int i = 1; i <= 4; ++i)
+        Label(i)->setText(result[i - 1]);
     if (m_settings.revealsReview && score != AskCount) {
         Command1()->setVisible(false);
         setTabIndex(Command1(), 2);
@@ -242,9 +264,7 @@ void QuizWindow::ShowResult(qint16 score)
         Command1()->setFocus();
 
     // The result line as it reads, left to right.
-    announcer()->add(
-            QStringList { Label(1)->text(), Label(2)->text(), Label(3)->text(), Label(4)->text() }
-                    .join(u' '));
+    announcer()->add(result.join(u' '));
 }
 
 void QuizWindow::alsoShows(QWidget *control, const QStringList &texts)
@@ -272,7 +292,7 @@ void QuizWindow::chooseFont()
     };
     FontFit fit;
     // The option buttons first: their boxes hold the fewest lines.
-    for (int k = 1; k <= m_optionCount; ++k) {
+    for (int k = 1; k <= optionCount(); ++k) {
         QStringList answers;
         for (qint16 n = 1; n <= m_bank.size(); ++n)
             answers << m_bank.Answers(n, k);
@@ -280,16 +300,19 @@ void QuizWindow::chooseFont()
                 Option(k)->textArea().size(), OptionButton::textFlags, textsOf(Option(k), answers));
     }
     constexpr int labelFlags = Qt::AlignLeft | Qt::AlignTop;
-    QStringList questions { resultWords };
+    // Label1 shows the questions; Label1 … Label4 every result there can be.
+    QList<QStringList> labelTexts(4);
     for (qint16 n = 1; n <= m_bank.size(); ++n)
-        questions << m_bank.Questions(n);
-    fit.addWrapped(Label(1)->size(), labelFlags, textsOf(Label(1), questions));
-    QStringList numbers;
-    for (int number = 0; number <= m_bank.size(); ++number)
-        numbers << QString::number(number);
-    fit.addWrapped(Label(2)->size(), labelFlags, textsOf(Label(2), numbers));
-    fit.addWrapped(Label(3)->size(), labelFlags, textsOf(Label(3), { outOf }));
-    fit.addWrapped(Label(4)->size(), labelFlags, textsOf(Label(4), numbers));
+        labelTexts[0] << m_bank.Questions(n);
+    for (int number = 0; number <= m_bank.size(); ++number) {
+        const QStringList result = resultTexts(number, number);
+        for (int i = 0; i < 4; ++i)
+            labelTexts[i] << result[i];
+    }
+    for (int i = 1; i <= 4; ++i) {
+        labelTexts[i - 1].removeDuplicates();
+        fit.addWrapped(Label(i)->size(), labelFlags, textsOf(Label(i), labelTexts[i - 1]));
+    }
     fit.addWrapped(Label(5)->size(), labelFlags, textsOf(Label(5), { Label(5)->text() }));
     fit.addButton(Command1(),
             textsOf(Command1(), { Command1()->text(), showResultCaption, finishCaption }));
@@ -320,7 +343,7 @@ void QuizWindow::print(const std::vector<PrintItem> &items)
 {
     const QFont font = printFont();
     const int lineHeight = QFontMetrics(font).height();
-    std::vector<PrintedText> segments = FontFit::place(font, items);
+    std::vector<PrintedText> segments = PrintedLine::place(font, items);
     if (!segments.empty()) {
         auto *line = new PrintedLine(std::move(segments), this);
         line->setFont(font);

@@ -36,7 +36,7 @@ public:
     // window whose design has none.
     QLabel *Label(int i) const;
     OptionButton *Option(int k) const;
-    int optionCount() const { return m_optionCount; }
+    int optionCount() const { return m_bank.answerCount(); }
     CommandButton *Command1() const { return m_commands[0]; }
     CommandButton *Command2() const { return m_commands[1]; }
     TextBox *Text1() const { return m_text1; }
@@ -70,6 +70,13 @@ signals:
 protected:
     void ShowQuestion(qint16 n);
     void ShowResult(qint16 score);
+
+    // Where the run stands, by the ordinal of the question on screen against
+    // AskCount: before its first question (the ordinal 0), at a question
+    // before the last, at the last, or past it, with the result on screen.
+    // Which value is the ordinal is the program's setting of the last question.
+    enum class RunPoint { BeforeTheRun, BeforeTheLast, AtTheLast, PastTheLast };
+    RunPoint runPoint() const { return pointOf(ordinalOf(Current)); }
 
     // Scores the answer on screen: one more right answer when the pick is the
     // right answer of the question on screen. Returns whether it was.
@@ -106,6 +113,8 @@ private slots:
     void Option5_Click();
 
 private:
+    qint16 ordinalOf(qint16 n) const;
+    RunPoint pointOf(qint16 ordinal) const;
     void applyTabOrder();
     void chooseFont();
     QFont printFont();
@@ -115,7 +124,6 @@ private:
 
     std::array<QLabel *, 5> m_labels {};
     std::array<OptionButton *, 5> m_options {};
-    int m_optionCount = 0;
     std::array<CommandButton *, 2> m_commands {};
     TextBox *m_text1 = nullptr;
 

@@ -12,23 +12,21 @@
 
 #include <QTest>
 
+#include <iterator>
 #include <memory>
 
 namespace quiztest {
 
 enum class Program { Zorvik, Zorvik1, Zorvik2 };
 
+// The programs as the build names them (cmake/Programs.cmake), in the order
+// of Program.
+inline constexpr const char *programNames[] = { ZORVIK_PROGRAMS };
+static_assert(std::size(programNames) == std::size_t(Program::Zorvik2) + 1);
+
 inline QString nameOf(Program program)
 {
-    switch (program) {
-    case Program::Zorvik:
-        return QStringLiteral("zorvik");
-    case Program::Zorvik1:
-        return QStringLiteral("zorvik1");
-    case Program::Zorvik2:
-        return QStringLiteral("zorvik2");
-    }
-    Q_UNREACHABLE();
+    return QString::fromLatin1(programNames[std::size_t(program)]);
 }
 
 inline const WindowDesign &designOf(Program program)
@@ -74,8 +72,7 @@ inline std::unique_ptr<QuizWindow> start(Program program, quint64 seed = 1)
 // A window in its design-time state, before any program has put a text on it.
 inline std::unique_ptr<QuizWindow> designTime(Program program)
 {
-    const QuizSettings settings { .answerCount = bankOf(program).answerCount() };
-    return std::make_unique<QuizWindow>(designOf(program), settings, bankOf(program));
+    return std::make_unique<QuizWindow>(designOf(program), QuizSettings {}, bankOf(program));
 }
 
 inline void addProgramRows()

@@ -122,6 +122,45 @@ inline QStringList answersOf(const QuestionBank &bank, qint16 n)
     return texts;
 }
 
+// Whether question n of the program's typed bank (tests/data/banks.json) is on
+// the window, ready for a pick: n is the question on screen, its text stands
+// in Label1 and its answers on the option buttons, every one shown and none
+// selected, and Command1 reads caption.
+[[nodiscard]] inline bool showsQuestion(const QuizWindow &window, const QString &program, int n,
+        const QString &caption, QString *why)
+{
+    const testdata::Question typed = testdata::bank(program).at(n - 1);
+    if (!same(int(window.current()), n, "the question on screen", why)
+            || !same(window.Label(1)->text(), typed.text, "Label1", why)
+            || !same(optionTexts(window), typed.answers, "the answers", why)
+            || !same(selectedOption(window), 0, "the option button selected", why)
+            || !same(window.Command1()->text(), caption, "Command1", why))
+        return false;
+    for (int k = 1; k <= window.optionCount(); ++k) {
+        if (!window.Option(k)->isVisible()) {
+            *why = window.Option(k)->objectName() + QStringLiteral(" is hidden");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the first question of a run, n, is on the window as showsQuestion
+// says, with nothing scored or picked yet and Label2 … Label4 empty.
+[[nodiscard]] inline bool showsTheFirstQuestion(const QuizWindow &window, const QString &program,
+        int n, const QString &caption, QString *why)
+{
+    if (!showsQuestion(window, program, n, caption, why)
+            || !same(int(window.score()), 0, "the score", why)
+            || !same(int(window.chosen()), 0, "the answer chosen", why))
+        return false;
+    for (int i = 2; i <= 4; ++i) {
+        if (!same(window.Label(i)->text(), QString(), "Label2 … Label4", why))
+            return false;
+    }
+    return true;
+}
+
 // Label1 … Label4 as the result screen shows them.
 inline QStringList resultLine(const QuizWindow &window)
 {
@@ -198,24 +237,59 @@ inline QRect changedRect(const QImage &before, const QImage &after, const QRect 
             [&](int x, int y) { return before.pixel(x, y) != after.pixel(x, y); });
 }
 
-// Where a printed line's texts stand, in the window's pixels: from the first
-// text's place to the last text's right edge, which is where its advance ends
-// or, for a glyph that reaches past its advance, where its ink ends.
-inline QRect printedTextBox(const PrintedLine *line)
-{
-    const QFontMetrics metrics(line->font());
-    const PrintedLine::Segment &last = line->segments().back();
-    const int right = last.x
-            + std::max(metrics.horizontalAdvance(last.text),
-                    metrics.boundingRect(last.text).right() + 1);
-    const int left = line->segments().front().x;
-    return QRect(line->x() + left, line->y(), right - left, line->height());
-}
-
 // What a widget shows now (the tests run at one image pixel to a widget pixel).
 inline QImage drawn(QWidget *widget)
 {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The printed lines as the window draws them: each one's ink stands inside its
+// box, starts where column 40 of its font stands, is covered by no control,
+// and ends inside the window, above the buttons.
+[[nodiscard]] inline bool printedLinesAreDrawn(QuizWindow &form, QString *why)
+{
+    why->clear();
+    const QImage image = drawn(&form);
+    int buttonTop = form.Command1()->y();
+    if (form.Command2())
+        buttonTop = std::min(buttonTop, form.Command2()->y());
+    for (const PrintedLine *line : form.printedLines()) {
+        const QRect box = line->textBox();
+        const QString what = line->text();
+        const QRect ink = inkRect(image, QRect(0, line->y(), form.width(), line->height()));
+        const int column40 = 40 * QFontMetrics(line->font()).horizontalAdvance(u' ');
+        if (ink.isEmpty())
+            *why = what + QStringLiteral(": nothing drawn");
+        else if (std::abs(ink.left() - column40) > 2)
+            *why = QStringLiteral("%1: starts at %2, column 40 at %3")
+                           .arg(what)
+                           .arg(ink.left())
+                           .arg(column40);
+        else if (!box.adjusted(-1, -1, 1, 1).contains(ink))
+            *why = what + QStringLiteral(": drawn outside its box");
+        else if (std::abs(ink.right() - box.right()) > 2)
+            *why = what + QStringLiteral(": the end is not drawn");
+        else if (box.right() >= form.width() - 4)
+            *why = what + QStringLiteral(": too wide");
+        else if (box.bottom() >= buttonTop)
+            *why = what + QStringLiteral(": reaches the buttons");
+        for (QWidget *control : form.controls()) {
+            if (why->isEmpty() && control->isVisible() && control->geometry().intersects(box))
+                *why = what + QStringLiteral(": behind ") + control->objectName();
+        }
+        if (!why->isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// The objectNames of widgets, in their order: the design names of controls.
+inline QStringList controlNames(const std::vector<QWidget *> &widgets)
+{
+    QStringList names;
+    for (const QWidget *widget : widgets)
+        names << widget->objectName();
+    return names;
 }
 
 } // namespace quiztest

@@ -1,6 +1,6 @@
 #pragma once
 
-// The windows, banks and texts as the tests know them: tests/data/*.json,
+// The windows, banks, texts and announcements as the tests know them: tests/data/*.json,
 // typed independently of the tables the programs are built from, and read by
 // the end-to-end tests too.
 
@@ -35,7 +35,7 @@ struct Control {
     QString name;
     QString kind; // label, option, command, textbox
     int left, top, width, height; // twips
-    QString text; // null where the program chooses it
+    QString text; // as the window shows it at design time
     bool shown;
     int tabIndex;
 };
@@ -55,9 +55,8 @@ inline Window window(const QString &program)
         const QJsonObject c = value.toObject();
         result.controls.append({ c.value(u"name").toString(), c.value(u"kind").toString(),
                 c.value(u"left").toInt(), c.value(u"top").toInt(), c.value(u"width").toInt(),
-                c.value(u"height").toInt(),
-                c.value(u"text").isNull() ? QString() : c.value(u"text").toString(),
-                c.value(u"shown").toBool(), c.value(u"tabIndex").toInt() });
+                c.value(u"height").toInt(), c.value(u"text").toString(), c.value(u"shown").toBool(),
+                c.value(u"tabIndex").toInt() });
     }
     return result;
 }
@@ -112,6 +111,13 @@ inline Zorvik2Texts zorvik2Texts()
     return { value("leastCount").toInt(), value("mostCount").toInt(), value("prompt").toString(),
         value("refused").toString(), value("startCaption").toString(),
         value("nextCaption").toString(), value("reviewTitle").toString() };
+}
+
+// What a window tells assistive technology at one moment of a run, written out
+// in full (tests/data/said.json).
+inline QString said(const QString &program, const QString &moment)
+{
+    return entry("said.json", program, moment).toString();
 }
 
 struct Question {

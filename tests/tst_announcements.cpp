@@ -10,23 +10,10 @@ using namespace quiztest;
 namespace {
 
 const QString prompt = testdata::zorvik2Texts().prompt;
-// Stands in an expected announcement for the question on screen, whichever was
-// drawn.
-const QString questionOnScreen = QStringLiteral("<the question on screen>");
 
-// What assistive technology is told of question n of a bank: its text, then
-// its answers with their numbers.
-QString questionSaid(const QuestionBank &bank, qint16 n)
+QString said(const char *program, const char *moment)
 {
-    QString said = bank.Questions(n);
-    if (!said.endsWith(u'?'))
-        said += u'.';
-    for (int k = 1; k <= bank.answerCount(); ++k)
-        said += QStringLiteral(" %1 %2%3")
-                        .arg(k)
-                        .arg(bank.Answers(n, k),
-                                k < bank.answerCount() ? QStringLiteral(".") : QString());
-    return said;
+    return testdata::said(QLatin1StringView(program), QLatin1StringView(moment));
 }
 
 // The announcements one after another, as they are made.
@@ -87,62 +74,53 @@ private slots:
 void TestAnnouncements::aRunOfZorvikIsSaid()
 {
     zorvik::Form1 form;
-    Heard said(form);
+    Heard heard(form);
     listen();
     QVERIFY(show(form));
-    const QuestionBank &bank = zorvik::questionBank;
 
-    QCOMPARE(said.next(), questionSaid(bank, 1));
-    for (qint16 n = 2; n <= 9; ++n) {
+    QCOMPARE(heard.next(), said("zorvik", "question 1"));
+    for (int n = 2; n <= 9; ++n) {
         next(form);
-        QCOMPARE(said.next(), questionSaid(bank, n));
+        QCOMPARE(heard.next(),
+                testdata::said(QStringLiteral("zorvik"), QStringLiteral("question %1").arg(n)));
     }
     next(form);
-    QCOMPARE(said.next(), questionSaid(bank, 10) + QStringLiteral(". Кнопка вывести результат"));
+    QCOMPARE(heard.next(), said("zorvik", "question 10, the last"));
     pick(form, 2);
     next(form);
-    QCOMPARE(said.next(), QStringLiteral("верных ответов 1 из 10. Кнопка закончить"));
-    QCOMPARE(said.count(), 11); // a pick is said by the screen reader itself
+    QCOMPARE(heard.next(), said("zorvik", "result 1 of 10"));
+    QCOMPARE(heard.count(), 11); // a pick is said by the screen reader itself
 }
 
 void TestAnnouncements::aRunOfZorvik2IsSaid()
 {
     zorvik2::Form1 form(drawing({ 25, 6, 15, 2, 20 }, 30));
-    Heard said(form);
+    Heard heard(form);
     listen();
     QVERIFY(show(form));
-    const QuestionBank &bank = zorvik2::questionBank;
 
-    QCOMPARE(said.next(), prompt);
+    QCOMPARE(heard.next(), prompt);
     next(form); // an empty box
-    QCOMPARE(said.next(), QStringLiteral("Ввод не принят. ") + prompt);
+    QCOMPARE(heard.next(), said("zorvik2", "a refused count"));
     click(form.Text1());
     QTest::keyClicks(form.Text1(), QStringLiteral("5"));
     next(form);
-    QCOMPARE(said.next(), questionSaid(bank, 25) + QStringLiteral(". Кнопка следующий вопрос"));
+    QCOMPARE(heard.next(), said("zorvik2", "question 25, the first"));
     answer(form, u"R");
     next(form);
-    QCOMPARE(said.next(), questionSaid(bank, 6));
-    for (qint16 n : { qint16(15), qint16(2) }) {
-        next(form);
-        QCOMPARE(said.next(), questionSaid(bank, n));
-    }
+    QCOMPARE(heard.next(), said("zorvik2", "question 6"));
     next(form);
-    QCOMPARE(said.next(), questionSaid(bank, 20) + QStringLiteral(". Кнопка вывести результат"));
+    QCOMPARE(heard.next(), said("zorvik2", "question 15"));
+    next(form);
+    QCOMPARE(heard.next(), said("zorvik2", "question 2"));
+    next(form);
+    QCOMPARE(heard.next(), said("zorvik2", "question 20, the last"));
     answer(form, u"R");
     next(form);
-    QCOMPARE(said.next(),
-            QStringLiteral(
-                    "верных ответов 2 из 5. Кнопка Сделать анализ ошибок. Кнопка закончить"));
+    QCOMPARE(heard.next(), said("zorvik2", "result 2 of 5"));
 
     click(form.Command2());
-    QString review = QStringLiteral(
-            "Вопросы, на которые вы ответили неправильно, с правильными ответами.");
-    for (qint16 n : { qint16(2), qint16(6), qint16(15) })
-        review += QStringLiteral(" %1 — %2.")
-                          .arg(bank.Questions(n), bank.Answers(n, bank.RightAnswer(n)));
-    review.chop(1);
-    QCOMPARE(said.next(), review);
+    QCOMPARE(heard.next(), said("zorvik2", "review of 2, 6 and 15"));
 }
 
 void TestAnnouncements::theAnnouncerIsANotificationThatDrawsNothing()
@@ -180,7 +158,7 @@ void TestAnnouncements::theOpeningWaitsForAListener_data()
     QTest::addColumn<Program>("program");
     QTest::addColumn<ListensFrom>("listensFrom");
     QTest::addColumn<QString>("opening");
-    const QString first = questionSaid(zorvik::questionBank, 1);
+    const QString first = said("zorvik", "question 1");
     QTest::newRow("zorvik, a client listening before the window opens")
             << Program::Zorvik << ListensFrom::BeforeTheWindowOpens << first;
     QTest::newRow("zorvik, a client that comes once the window is up")
@@ -225,30 +203,28 @@ void TestAnnouncements::aLateListenerHearsTheWindowNow_data()
     QTest::addColumn<bool>("listenedAtTheStart"); // and stopped before the steps
     QTest::addColumn<QStringList>("steps"); // "next", or a count typed into Text1
     QTest::addColumn<QString>("heard");
-    const QuestionBank &bank = zorvik::questionBank;
     const QStringList twice { QStringLiteral("next"), QStringLiteral("next") };
     QTest::newRow("zorvik at its third question, no client before")
-            << Program::Zorvik << false << twice << questionSaid(bank, 3);
+            << Program::Zorvik << false << twice << said("zorvik", "question 3");
     QTest::newRow("zorvik at its third question, the client restarted")
-            << Program::Zorvik << true << twice << questionSaid(bank, 3);
+            << Program::Zorvik << true << twice << said("zorvik", "question 3");
     QTest::newRow("zorvik at its last question, with the button relabelled there")
             << Program::Zorvik << false << QStringList(9, QStringLiteral("next"))
-            << questionSaid(bank, 10) + QStringLiteral(". Кнопка вывести результат");
+            << said("zorvik", "question 10, the last");
     QTest::newRow("zorvik at its result")
             << Program::Zorvik << false << QStringList(10, QStringLiteral("next"))
-            << QStringLiteral("верных ответов 0 из 10. Кнопка закончить");
+            << said("zorvik", "result 0 of 10");
     // The caption changes with the first question only: a client that was
-    // not there then still hears it.
+    // not there then still hears it. The questions drawn are 25, 6 and 15.
     QTest::newRow("zorvik2 at its third question, with the button relabelled at the first")
             << Program::Zorvik2 << true
             << QStringList { QString::number(testdata::zorvik2Texts().leastCount),
                    QStringLiteral("next"), QStringLiteral("next"), QStringLiteral("next") }
-            << questionOnScreen + QStringLiteral(". Кнопка ")
-                    + testdata::zorvik2Texts().nextCaption;
+            << said("zorvik2", "question 15, with the caption of the first");
     QTest::newRow("zorvik2 after a refused count")
             << Program::Zorvik2 << true
             << QStringList { QStringLiteral("4"), QStringLiteral("next") }
-            << QStringLiteral("Ввод не принят. ") + prompt;
+            << said("zorvik2", "a refused count");
 }
 
 // A screen reader started in the middle of a quiz hears the last thing that
@@ -261,7 +237,9 @@ void TestAnnouncements::aLateListenerHearsTheWindowNow()
     QFETCH(QStringList, steps);
     QFETCH(QString, heard);
     listen(false);
-    auto window = start(program);
+    std::unique_ptr<QuizWindow> window = program == Program::Zorvik2
+            ? std::make_unique<zorvik2::Form1>(drawing({ 25, 6, 15 }, 30))
+            : start(program);
     Heard said(*window);
     listen(listenedAtTheStart);
     QVERIFY(show(*window));
@@ -283,8 +261,6 @@ void TestAnnouncements::aLateListenerHearsTheWindowNow()
     }
     QCOMPARE(said.count(), before);
     listen();
-    if (heard.contains(questionOnScreen))
-        heard.replace(questionOnScreen, questionSaid(bankOf(program), window->current()));
     QCOMPARE(said.next(), heard);
     QCOMPARE(said.all(), QStringList());
 }

@@ -89,7 +89,7 @@ void TestLocales::windowIsTheSameUnderEveryLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("program");
     for (const char *locale : { "ar_EG.UTF-8", "he_IL.UTF-8", "C.UTF-8" }) {
-        for (const char *program : { "zorvik", "zorvik1", "zorvik2" }) {
+        for (const char *program : quiztest::programNames) {
             QTest::addRow("%s under %s", program, locale)
                     << QString::fromLatin1(locale) << QString::fromLatin1(program);
         }

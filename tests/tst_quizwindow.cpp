@@ -11,10 +11,7 @@ namespace {
 
 QStringList tabOrderNames(const QuizWindow &window)
 {
-    QStringList names;
-    for (const QWidget *control : window.controls())
-        names << control->objectName();
-    return names;
+    return controlNames(window.controls());
 }
 
 QString kindOf(const QWidget *control)
@@ -58,13 +55,19 @@ public:
 private slots:
     void designMatchesTheWindowTables_data() { addProgramRows(); }
     void designMatchesTheWindowTables();
+    void controlsStandAtTheirPixels_data();
+    void controlsStandAtTheirPixels();
     void focusStartsOnTheMainButton_data() { addProgramRows(); }
     void focusStartsOnTheMainButton();
 
     void commandButtonClicks_data();
     void commandButtonClicks();
+    void heldKeyClicksOnce_data();
+    void heldKeyClicksOnce();
     void optionSelectedByEveryRouteIsOneClick_data();
     void optionSelectedByEveryRouteIsOneClick();
+    void arrowKeyPicksBeforeItMovesTheFocus_data();
+    void arrowKeyPicksBeforeItMovesTheFocus();
     void optionButtonsFormOneGroup();
     void optionSelectedAnywhereInItsBox_data();
     void optionSelectedAnywhereInItsBox();
@@ -88,9 +91,9 @@ void TestQuizWindow::designMatchesTheWindowTables()
     QVERIFY(show(*window));
 
     QCOMPARE(window->windowTitle(), expected.caption);
-    QCOMPARE(window->size(), QSize(expected.width / 15, expected.height / 15));
+    QCOMPARE(window->size() * 15, QSize(expected.width, expected.height));
     QCOMPARE(window->minimumSize(), window->maximumSize()); // a fixed layout
-    for (int size : { 16, 32, 64 })
+    for (int size : { ZORVIK_WINDOW_ICON_SIZES })
         QVERIFY(window->windowIcon().availableSizes().contains(QSize(size, size)));
 
     QStringList names;
@@ -99,17 +102,42 @@ void TestQuizWindow::designMatchesTheWindowTables()
         QWidget *control = window->control(row.name);
         QVERIFY2(control, qPrintable(row.name));
         QCOMPARE(kindOf(control), row.kind);
-        const QRect box(qRound(row.left / 15.0), qRound(row.top / 15.0), qRound(row.width / 15.0),
-                qRound(row.height / 15.0));
-        QCOMPARE(control->geometry(), box);
+        // Each edge within half a pixel (7.5 twips) of the design.
+        const QRect box = control->geometry();
+        const int designed[] = { row.left, row.top, row.width, row.height };
+        const int placed[] = { box.left(), box.top(), box.width(), box.height() };
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(std::abs(placed[i] * 15 - designed[i]) <= 7, qPrintable(row.name));
         QCOMPARE(control->isVisible(), row.shown);
         QCOMPARE(window->tabIndex(control), row.tabIndex);
-        if (!row.text.isNull())
-            QCOMPARE(textOf(control), row.text);
-        else
-            QVERIFY2(!textOf(control).isEmpty(), qPrintable(row.name));
+        QCOMPARE(textOf(control), row.text);
     }
     QCOMPARE(tabOrderNames(*window), names);
+}
+
+void TestQuizWindow::controlsStandAtTheirPixels_data()
+{
+    QTest::addColumn<Program>("program");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("box"); // pixels at 96 dpi
+
+    QTest::newRow("zorvik's Command1") << Program::Zorvik << "Command1" << QRect(304, 304, 169, 33);
+    // 500 twips are 33⅓ pixels.
+    QTest::newRow("zorvik's Option5, 500 twips high")
+            << Program::Zorvik << "Option5" << QRect(24, 256, 169, 33);
+    QTest::newRow("zorvik1's Label5") << Program::Zorvik1 << "Label5" << QRect(160, 320, 121, 17);
+    QTest::newRow("zorvik2's Label3, a pixel above Label2")
+            << Program::Zorvik2 << "Label3" << QRect(392, 16, 25, 25);
+    QTest::newRow("zorvik2's Text1") << Program::Zorvik2 << "Text1" << QRect(200, 64, 57, 33);
+}
+
+void TestQuizWindow::controlsStandAtTheirPixels()
+{
+    QFETCH(Program, program);
+    QFETCH(QString, control);
+    QFETCH(QRect, box);
+    auto window = designTime(program);
+    QCOMPARE(window->control(control)->geometry(), box);
 }
 
 void TestQuizWindow::focusStartsOnTheMainButton()
@@ -153,6 +181,52 @@ void TestQuizWindow::commandButtonClicks()
 
     click(window->Command1());
     QCOMPARE(clicked.count(), 2);
+}
+
+void TestQuizWindow::heldKeyClicksOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("releases"); // X11 repeats release and press; Windows the press alone
+    QTest::newRow("Enter held, as X11 repeats it")
+            << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+    QTest::newRow("Enter held, as Windows repeats it")
+            << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    QTest::newRow("Enter on the keypad held")
+            << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
+    QTest::newRow("Space held, as X11 repeats it")
+            << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+    QTest::newRow("Space held, as Windows repeats it")
+            << int(Qt::Key_Space) << int(Qt::NoModifier) << false;
+}
+
+void TestQuizWindow::heldKeyClicksOnce()
+{
+    // A key held down comes as one press, then presses again and again as the
+    // keyboard repeats it, then one release: that is one click, one question on.
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, releases);
+    zorvik::Form1 form;
+    QVERIFY(show(form));
+    QSignalSpy clicked(form.Command1(), &QAbstractButton::clicked);
+    form.Command1()->setFocus();
+
+    const auto send = [&](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent event(type, key, Qt::KeyboardModifiers(modifiers), QString(), autoRepeat);
+        QApplication::sendEvent(form.Command1(), &event);
+    };
+    send(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 6; ++repeat) {
+        if (releases)
+            send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(form.current(), 2);
+    QCOMPARE(form.Label(1)->text(), testdata::bank(QStringLiteral("zorvik"))[1].text);
 }
 
 void TestQuizWindow::optionSelectedByEveryRouteIsOneClick_data()
@@ -214,6 +288,61 @@ void TestQuizWindow::optionSelectedByEveryRouteIsOneClick()
         next(form);
         QCOMPARE(form.score(), 1);
     }
+}
+
+void TestQuizWindow::arrowKeyPicksBeforeItMovesTheFocus_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("Down from the first answer, none selected") << int(Qt::Key_Down) << 1 << 2;
+    QTest::newRow("Right from the third answer, the third selected")
+            << int(Qt::Key_Right) << 3 << 4;
+    QTest::newRow("Up from the first answer goes round") << int(Qt::Key_Up) << 1 << 5;
+}
+
+void TestQuizWindow::arrowKeyPicksBeforeItMovesTheFocus()
+{
+    // A screen reader reads the answer's state when the focus comes to it:
+    // by then it must already be the one picked, and the one before not.
+    QFETCH(int, key);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    zorvik::Form1 form;
+    QVERIFY(show(form));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (from == 3)
+        pick(form, 3);
+    form.Option(from)->setFocus();
+
+    struct AtFocus : QObject {
+        bool came = false;
+        bool checked = false;
+        bool accessibleChecked = false;
+        bool othersChecked = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::FocusIn) {
+                auto *option = static_cast<OptionButton *>(watched);
+                came = true;
+                checked = option->isChecked();
+                accessibleChecked = QAccessible::queryAccessibleInterface(option)->state().checked;
+                const auto group = option->parentWidget()->findChildren<OptionButton *>();
+                othersChecked = std::any_of(group.begin(), group.end(),
+                        [option](auto *b) { return b != option && b->isChecked(); });
+            }
+            return false;
+        }
+    } atFocus;
+    form.Option(to)->installEventFilter(&atFocus);
+
+    QTest::keyClick(form.Option(from), Qt::Key(key));
+    QVERIFY(atFocus.came);
+    QVERIFY(atFocus.checked);
+    QVERIFY(atFocus.accessibleChecked);
+    QVERIFY(!atFocus.othersChecked);
+    QCOMPARE(QApplication::focusWidget(), form.Option(to));
+    QCOMPARE(form.chosen(), to);
 }
 
 void TestQuizWindow::optionButtonsFormOneGroup()
@@ -407,18 +536,20 @@ void TestQuizWindow::controlsAreExposedToAssistiveTechnology()
     };
     const auto roleOf
             = [](QObject *object) { return QAccessible::queryAccessibleInterface(object)->role(); };
+    const QString zorvik = QStringLiteral("zorvik");
+    const QList<testdata::Question> bank = testdata::bank(zorvik);
     QCOMPARE(roleOf(window.get()), QAccessible::Window); // a frame, with the title as its name
-    QCOMPARE(nameOf(window.get()), QStringLiteral("Тестирование знаний"));
-    QCOMPARE(nameOf(window->Command1()), QStringLiteral("Следующий вопрос"));
+    QCOMPARE(nameOf(window.get()), testdata::window(zorvik).caption);
+    QCOMPARE(nameOf(window->Command1()), testdata::designText(zorvik, QStringLiteral("Command1")));
     QCOMPARE(roleOf(window->Command1()), QAccessible::PushButton);
-    QCOMPARE(nameOf(window->Option(1)), QStringLiteral("икебана"));
+    QCOMPARE(nameOf(window->Option(1)), bank[0].answers[0]);
     QCOMPARE(roleOf(window->Option(1)), QAccessible::RadioButton);
-    QCOMPARE(nameOf(window->Label(1)), QStringLiteral("Искусство составления букетов"));
+    QCOMPARE(nameOf(window->Label(1)), bank[0].text);
     QCOMPARE(roleOf(window->Label(1)), QAccessible::StaticText);
 
     // A new text is what is read next.
     next(*window);
-    QCOMPARE(nameOf(window->Option(1)), QStringLiteral("гирлянда"));
+    QCOMPARE(nameOf(window->Option(1)), bank[1].answers[0]);
 }
 
 void TestQuizWindow::optionDrawsItsText()

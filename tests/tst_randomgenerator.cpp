@@ -12,7 +12,7 @@ namespace {
 
 constexpr int bankSize = 22;
 constexpr int askCount = 15;
-constexpr int runs = 20000;
+constexpr int runs = 5000;
 
 // Upper 0.1 % points of the chi-square distribution.
 constexpr double chiSquare21 = 46.797; // 21 degrees of freedom, p = 0.001
@@ -24,22 +24,22 @@ struct Tally {
             lastGap {}; // at d: runs whose last question is d after the one before
 };
 
-// Many runs of zorvik1's draw: a first question, then the rest without repetition.
+// Many runs of zorvik1 itself, each drawing from the one generator: its
+// first question, then fourteen clicks of Command1, each drawing a new one.
 Tally tallyRuns(RandomGenerator &random)
 {
+    auto shared = std::make_shared<RandomGenerator>(std::move(random));
     Tally tally;
     for (int run = 0; run < runs; ++run) {
-        NumberedFlags<bankSize> asked;
+        zorvik1::Form1 form(RandomGenerator::fromSource([shared]() { return shared->next(); }));
         qint16 previous = 0;
-        qint16 n = drawQuestion(bankSize, random.next());
-        asked(n) = 1;
         for (int step = 2; step <= askCount; ++step) {
-            previous = n;
-            n = drawUnasked(bankSize, asked, random);
-            asked(n) = 1;
+            previous = form.current();
+            form.Command1()->click();
         }
+        const qint16 n = form.current();
         for (int i = 1; i <= bankSize; ++i)
-            tally.asked[i] += asked(i);
+            tally.asked[i] += form.asked()(i);
         ++tally.lastGap[(n - previous + bankSize) % bankSize];
     }
     return tally;

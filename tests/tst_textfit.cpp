@@ -6,6 +6,8 @@
 
 using namespace quiztest;
 
+Q_DECLARE_METATYPE(std::vector<PrintItem>)
+
 namespace {
 
 // A desktop font for the whole test: the application font while it lives.
@@ -88,7 +90,60 @@ class TestTextFit : public QObject
 private slots:
     void everyTextFitsItsBox_data();
     void everyTextFitsItsBox();
+    void printedLineStandsWhereItsItemsPutIt_data();
+    void printedLineStandsWhereItsItemsPutIt();
 };
+
+using Places = QList<int>;
+
+void TestTextFit::printedLineStandsWhereItsItemsPutIt_data()
+{
+    // Liberation Mono at 20 pixels: every character, the blank and the dash
+    // too, is 12 pixels wide.
+    QTest::addColumn<std::vector<PrintItem>>("items");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<Places>("places");
+    QTest::addColumn<int>("right");
+
+    QTest::newRow("column 40, a question and its answer")
+            << std::vector<PrintItem> { PrintColumn { 40 }, QStringLiteral("Альков - это"),
+                   QStringLiteral("ниша в стене") }
+            << QStringList { QStringLiteral("Альков - это"), QStringLiteral(" — "),
+                   QStringLiteral("ниша в стене") }
+            << Places { 480, 624, 660 } << 804;
+    QTest::newRow("one text at the left edge")
+            << std::vector<PrintItem> { QStringLiteral("арбалет") }
+            << QStringList { QStringLiteral("арбалет") } << Places { 0 } << 84;
+    QTest::newRow("a column behind the print position leaves it, and no dash")
+            << std::vector<PrintItem> { QStringLiteral("абв"), PrintColumn { 2 },
+                   QStringLiteral("где") }
+            << QStringList { QStringLiteral("абв"), QStringLiteral("где") } << Places { 0, 36 }
+            << 72;
+}
+
+void TestTextFit::printedLineStandsWhereItsItemsPutIt()
+{
+    QFETCH(std::vector<PrintItem>, items);
+    QFETCH(QStringList, texts);
+    QFETCH(Places, places);
+    QFETCH(int, right);
+    const int id = QFontDatabase::addApplicationFont(
+            QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf"));
+    QVERIFY2(id >= 0, "no Liberation Mono (the package fonts-liberation2)");
+    QFont font(QFontDatabase::applicationFontFamilies(id).front());
+    font.setPixelSize(20);
+
+    const std::vector<PrintedText> placed = PrintedLine::place(font, items);
+    QStringList placedTexts;
+    Places placedAt;
+    for (const PrintedText &segment : placed) {
+        placedTexts << segment.text;
+        placedAt << segment.x;
+    }
+    QCOMPARE(placedTexts, texts);
+    QCOMPARE(placedAt, places);
+    QCOMPARE(PrintedLine::rightEdge(font, placed), right);
+}
 
 void TestTextFit::everyTextFitsItsBox_data()
 {
@@ -135,20 +190,21 @@ void TestTextFit::everyTextFitsItsBox()
     QVERIFY2(window->font().pointSizeF() >= 7,
             qPrintable(
                     QStringLiteral("the window's font is %1 pt").arg(window->font().pointSizeF())));
-    const QuestionBank &bank = bankOf(program);
+    const QList<testdata::Question> bank = testdata::bank(nameOf(program));
     QString why;
 
     const testdata::SharedTexts shared = testdata::sharedTexts();
     QStringList questions { shared.resultWords };
     if (program == Program::Zorvik2)
         questions << testdata::zorvik2Texts().prompt;
-    for (qint16 n = 1; n <= bank.size(); ++n)
-        questions << bank.Questions(n);
+    for (const testdata::Question &question : bank)
+        questions << question.text;
     for (const QString &text : questions)
         QVERIFY2(labelShows(window->Label(1), text, &why), qPrintable(why));
-    for (qint16 n = 1; n <= bank.size(); ++n) {
-        for (int k = 1; k <= bank.answerCount(); ++k)
-            QVERIFY2(optionShows(window->Option(k), bank.Answers(n, k), &why), qPrintable(why));
+    for (const testdata::Question &question : bank) {
+        for (int k = 1; k <= question.answers.size(); ++k)
+            QVERIFY2(
+                    optionShows(window->Option(k), question.answers[k - 1], &why), qPrintable(why));
     }
     for (int number = 0; number <= bank.size(); ++number) {
         QVERIFY2(labelShows(window->Label(2), QString::number(number), &why), qPrintable(why));
@@ -185,27 +241,13 @@ void TestTextFit::everyTextFitsItsBox()
         next(form);
     click(form.Command2());
     QCOMPARE(form.printedLines().size(), std::size_t(30));
-    const QImage image = drawn(&form);
-    const int buttonTop = form.Command1()->y();
+    QVERIFY2(printedLinesAreDrawn(form, &why), qPrintable(why));
     for (const PrintedLine *line : form.printedLines()) {
-        const QFontMetrics metrics(line->font());
         QVERIFY2(line->font().pointSizeF() >= 6,
                 qPrintable(QStringLiteral("the review's font is %1 pt")
                                    .arg(line->font().pointSizeF())));
-        QVERIFY2(metrics.height() <= line->height(),
+        QVERIFY2(QFontMetrics(line->font()).height() <= line->height(),
                 qPrintable(line->text() + QStringLiteral(": its line is too low for the font")));
-        const QRect ink = inkRect(image, QRect(0, line->y(), form.width(), line->height()));
-        const QRect box = printedTextBox(line);
-        const int right = box.x() + box.width(); // where the last text ends
-        QVERIFY2(!ink.isEmpty() && ink.right() >= right - 3,
-                qPrintable(line->text() + QStringLiteral(": not drawn to its end")));
-        QVERIFY2(right <= form.width() - 4,
-                qPrintable(QStringLiteral("%1: ends at %2 of %3")
-                                   .arg(line->text())
-                                   .arg(right)
-                                   .arg(form.width())));
-        QVERIFY2(line->y() + line->height() <= buttonTop,
-                qPrintable(line->text() + QStringLiteral(": reaches the buttons")));
     }
 }
 

@@ -9,6 +9,8 @@ using namespace quiztest;
 
 namespace {
 
+const QString program = QStringLiteral("zorvik");
+
 const testdata::SharedTexts shared = testdata::sharedTexts();
 const QString nextCaption
         = testdata::designText(QStringLiteral("zorvik"), QStringLiteral("Command1"));
@@ -33,18 +35,10 @@ void TestZorvik::startsOnTheFirstQuestion()
     zorvik::Form1 form;
     QVERIFY(show(form));
 
-    const testdata::Question first = testdata::bank(QStringLiteral("zorvik")).front();
-    QCOMPARE(form.windowTitle(), testdata::window(QStringLiteral("zorvik")).caption);
-    QCOMPARE(form.Label(1)->text(), first.text);
-    QCOMPARE(optionTexts(form), first.answers);
-    QCOMPARE(selectedOption(form), 0);
-    for (int i = 2; i <= 4; ++i)
-        QVERIFY(form.Label(i)->text().isEmpty());
-    QCOMPARE(form.Command1()->text(), nextCaption);
-    QCOMPARE(form.Label(5)->text(), QStringLiteral("Проверь себя!"));
-    QCOMPARE(form.score(), 0);
-    QCOMPARE(form.current(), 1);
-    QCOMPARE(form.chosen(), 0);
+    QString why;
+    QVERIFY2(showsTheFirstQuestion(form, program, 1, nextCaption, &why), qPrintable(why));
+    QCOMPARE(form.windowTitle(), testdata::window(program).caption);
+    QCOMPARE(form.Label(5)->text(), testdata::designText(program, QStringLiteral("Label5")));
     QCOMPARE(QApplication::focusWidget(), form.Command1());
 }
 
@@ -83,13 +77,11 @@ void TestZorvik::captionsFollowTheRun()
 {
     zorvik::Form1 form;
     QVERIFY(show(form));
-    const QuestionBank &bank = zorvik::questionBank;
 
-    for (qint16 n = 1; n <= askCount; ++n) {
-        QCOMPARE(form.current(), n);
-        QCOMPARE(form.Label(1)->text(), bank.Questions(n));
-        QCOMPARE(optionTexts(form), answersOf(bank, n));
-        QCOMPARE(form.Command1()->text(), n < askCount ? nextCaption : shared.showResultCaption);
+    QString why;
+    for (int n = 1; n <= askCount; ++n) {
+        const QString caption = n < askCount ? nextCaption : shared.showResultCaption;
+        QVERIFY2(showsQuestion(form, program, n, caption, &why), qPrintable(why));
         next(form);
     }
     QCOMPARE(form.current(), askCount + 1);

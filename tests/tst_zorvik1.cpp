@@ -13,7 +13,8 @@ using Numbers = QList<int>;
 
 namespace {
 
-const QuestionBank &bank = zorvik1::questionBank;
+const QString program = QStringLiteral("zorvik1");
+
 const testdata::SharedTexts shared = testdata::sharedTexts();
 const QString nextCaption
         = testdata::designText(QStringLiteral("zorvik1"), QStringLiteral("Command1"));
@@ -40,6 +41,8 @@ private slots:
     void runsFifteenDifferentQuestions();
     void relabelsOnlyTheFifteenthQuestion_data();
     void relabelsOnlyTheFifteenthQuestion();
+    void drawsAgainWhenAnAskedQuestionComesUp_data();
+    void drawsAgainWhenAnAskedQuestionComesUp();
     void scoresThePickByItsNumber_data();
     void scoresThePickByItsNumber();
 };
@@ -63,18 +66,9 @@ void TestZorvik1::startsOnTheDrawnQuestion()
     zorvik1::Form1 form(RandomGenerator::fromSource([r]() { return r; }));
     QVERIFY(show(form));
 
-    QCOMPARE(form.current(), question);
-    QCOMPARE(form.Label(1)->text(), bank.Questions(question));
-    QCOMPARE(optionTexts(form), answersOf(bank, question));
-    QCOMPARE(selectedOption(form), 0);
-    for (int k = 1; k <= 4; ++k)
-        QVERIFY(form.Option(k)->isVisible());
-    for (int i = 2; i <= 4; ++i)
-        QVERIFY(form.Label(i)->text().isEmpty());
-    QCOMPARE(form.Command1()->text(), nextCaption);
-    QCOMPARE(form.score(), 0);
+    QString why;
+    QVERIFY2(showsTheFirstQuestion(form, program, question, nextCaption, &why), qPrintable(why));
     QCOMPARE(form.step(), 1);
-    QCOMPARE(form.chosen(), 0);
     QCOMPARE(form.asked().countSet(), 1);
     QCOMPARE(form.asked()(question), 1);
 }
@@ -114,10 +108,9 @@ void TestZorvik1::runsFifteenDifferentQuestions()
         QCOMPARE(form.asked().countSet(), step);
         QCOMPARE(form.asked()(n), 1);
         QCOMPARE(form.chosen(), 0);
-        QCOMPARE(form.Label(1)->text(), bank.Questions(n));
-        QCOMPARE(optionTexts(form), answersOf(bank, n));
-        QCOMPARE(selectedOption(form), 0);
-        QCOMPARE(form.Command1()->text(), step < askCount ? nextCaption : shared.showResultCaption);
+        const QString caption = step < askCount ? nextCaption : shared.showResultCaption;
+        QString why;
+        QVERIFY2(showsQuestion(form, program, n, caption, &why), qPrintable(why));
 
         answer(form, picksAt(plan, step));
         flagsAtTheLastQuestion = askedFlags(form);
@@ -175,6 +168,31 @@ void TestZorvik1::relabelsOnlyTheFifteenthQuestion()
     next(form);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(*taken, drawn.size()); // neither the result nor the end draws a question
+}
+
+void TestZorvik1::drawsAgainWhenAnAskedQuestionComesUp_data()
+{
+    QTest::addColumn<Numbers>("drawn");
+    QTest::addColumn<int>("second");
+
+    QTest::newRow("question 5 twice, then 9: 9, not the 6 after 5") << Numbers { 5, 5, 9 } << 9;
+    QTest::newRow("question 22 twice, then 7: 7, not question 1 round the end")
+            << Numbers { 22, 22, 7 } << 7;
+    QTest::newRow("question 1 three times, then 2") << Numbers { 1, 1, 1, 2 } << 2;
+}
+
+void TestZorvik1::drawsAgainWhenAnAskedQuestionComesUp()
+{
+    QFETCH(Numbers, drawn);
+    QFETCH(int, second);
+
+    auto taken = std::make_shared<int>(0);
+    zorvik1::Form1 form(drawing(drawn, 22, taken));
+    QVERIFY(show(form));
+    next(form);
+    QCOMPARE(form.current(), second);
+    QCOMPARE(form.Label(1)->text(), testdata::bank(program)[second - 1].text);
+    QCOMPARE(*taken, drawn.size());
 }
 
 void TestZorvik1::scoresThePickByItsNumber_data()

@@ -15,6 +15,8 @@ using namespace quiztest;
 
 namespace {
 
+const QString program = QStringLiteral("zorvik2");
+
 const QuestionBank &bank = zorvik2::questionBank;
 const testdata::Zorvik2Texts texts = testdata::zorvik2Texts();
 const testdata::SharedTexts shared = testdata::sharedTexts();
@@ -55,52 +57,6 @@ void answerRun(zorvik2::Form1 &form, int askCount, const QString &picks)
         answer(form, picks);
         next(form);
     }
-}
-
-// The printed lines as the window draws them: each one's ink stands inside its
-// box, starts where column 40 of its font stands, is covered by no control,
-// and ends inside the window, above the buttons.
-[[nodiscard]] bool printedLinesAreDrawn(zorvik2::Form1 &form, QString *why)
-{
-    why->clear();
-    const QImage image = drawn(&form);
-    const int buttonTop = std::min(form.Command1()->y(), form.Command2()->y());
-    for (const PrintedLine *line : form.printedLines()) {
-        const QRect box = printedTextBox(line);
-        const QString what = line->text();
-        const QRect ink = inkRect(image, QRect(0, line->y(), form.width(), line->height()));
-        const int column40 = 40 * QFontMetrics(line->font()).horizontalAdvance(u' ');
-        if (ink.isEmpty())
-            *why = what + QStringLiteral(": nothing drawn");
-        else if (std::abs(ink.left() - column40) > 2)
-            *why = QStringLiteral("%1: starts at %2, column 40 at %3")
-                           .arg(what)
-                           .arg(ink.left())
-                           .arg(column40);
-        else if (!box.adjusted(-1, -1, 1, 1).contains(ink))
-            *why = what + QStringLiteral(": drawn outside its box");
-        else if (std::abs(ink.right() - box.right()) > 2)
-            *why = what + QStringLiteral(": the end is not drawn");
-        else if (box.right() >= form.width() - 4)
-            *why = what + QStringLiteral(": too wide");
-        else if (box.bottom() >= buttonTop)
-            *why = what + QStringLiteral(": reaches the buttons");
-        for (QWidget *control : form.controls()) {
-            if (why->isEmpty() && control->isVisible() && control->geometry().intersects(box))
-                *why = what + QStringLiteral(": behind ") + control->objectName();
-        }
-        if (!why->isEmpty())
-            return false;
-    }
-    return true;
-}
-
-QStringList controlNames(const std::vector<QWidget *> &widgets)
-{
-    QStringList names;
-    for (const QWidget *widget : widgets)
-        names << widget->objectName();
-    return names;
 }
 
 // The first and last text of a printed line: the question and its answer.
@@ -209,21 +165,14 @@ void TestZorvik2::firstAcceptedCountShowsAQuestion()
     QVERIFY(show(form));
     QVERIFY(enterCount(form, QStringLiteral("5")));
 
+    QString why;
+    QVERIFY2(showsTheFirstQuestion(form, program, 17, texts.nextCaption, &why), qPrintable(why));
     QCOMPARE(form.step(), 1);
-    QCOMPARE(form.current(), 17);
     QCOMPARE(form.asked().countSet(), 1);
     QCOMPARE(form.asked()(17), 1);
-    QCOMPARE(form.score(), 0);
     QCOMPARE(form.wrong().countSet(), 0);
-    QCOMPARE(form.chosen(), 0);
-    QCOMPARE(form.Label(1)->text(), bank.Questions(17));
-    QCOMPARE(optionTexts(form), answersOf(bank, 17));
-    for (int k = 1; k <= 4; ++k)
-        QVERIFY(form.Option(k)->isVisible());
-    QCOMPARE(selectedOption(form), 0);
     QVERIFY(!form.Text1()->isVisible());
     QCOMPARE(form.Text1()->text(), QStringLiteral("5")); // kept, and read again on every click
-    QCOMPARE(form.Command1()->text(), texts.nextCaption);
     QVERIFY(!form.Command2()->isVisible());
 }
 
@@ -272,12 +221,10 @@ void TestZorvik2::runsTheChosenCount()
         seen.insert(n);
         QCOMPARE(form.asked().countSet(), s);
         QCOMPARE(form.asked()(n), 1);
-        QCOMPARE(form.Label(1)->text(), bank.Questions(n));
-        QCOMPARE(optionTexts(form), answersOf(bank, n));
-        QCOMPARE(selectedOption(form), 0);
         QCOMPARE(form.chosen(), 0);
-        QCOMPARE(form.Command1()->text(),
-                s < askCount ? texts.nextCaption : shared.showResultCaption);
+        const QString caption = s < askCount ? texts.nextCaption : shared.showResultCaption;
+        QString why;
+        QVERIFY2(showsQuestion(form, program, n, caption, &why), qPrintable(why));
         QCOMPARE(form.score() + form.wrong().countSet(), s - 1);
 
         answer(form, picksAt(plan, s));
@@ -385,13 +332,14 @@ void TestZorvik2::reviewListsWrongAnswersInBankOrder()
 
     const std::vector<PrintedLine *> &lines = form.printedLines();
     QCOMPARE(lines.size(), std::size_t(3));
+    const QList<testdata::Question> typed = testdata::bank(program);
     const qint16 listed[] = { 3, 17, 25 };
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const qint16 n = listed[k];
-        QCOMPARE(questionOf(lines[k]), bank.Questions(n));
-        QCOMPARE(answerOf(lines[k]), bank.Answers(n, bank.RightAnswer(n)));
-        QVERIFY(lines[k]->text().startsWith(bank.Questions(n)));
-        QVERIFY(lines[k]->text().endsWith(bank.Answers(n, bank.RightAnswer(n))));
+        const testdata::Question &q = typed[listed[k] - 1];
+        QCOMPARE(questionOf(lines[k]), q.text);
+        QCOMPARE(answerOf(lines[k]), q.answers[q.right - 1]);
+        // The whole line as it is read: the question, a dash, the right answer.
+        QCOMPARE(lines[k]->text(), q.text + QStringLiteral(" — ") + q.answers[q.right - 1]);
         QVERIFY(lines[k]->isVisible());
     }
 
@@ -421,10 +369,11 @@ void TestZorvik2::fullReviewFitsTheWindow()
 
     const std::vector<PrintedLine *> &lines = form.printedLines();
     QCOMPARE(lines.size(), std::size_t(30));
+    const QList<testdata::Question> typed = testdata::bank(program);
     for (qint16 n = 1; n <= 30; ++n) {
         const PrintedLine *line = lines[std::size_t(n - 1)];
-        QCOMPARE(questionOf(line), bank.Questions(n));
-        QCOMPARE(answerOf(line), bank.Answers(n, bank.RightAnswer(n)));
+        QCOMPARE(questionOf(line), typed[n - 1].text);
+        QCOMPARE(answerOf(line), typed[n - 1].answers[typed[n - 1].right - 1]);
 
         // The answer is set apart from its question.
         const QFontMetrics metrics(line->font());
@@ -478,13 +427,12 @@ void TestZorvik2::reviewIsReadByAssistiveTechnology()
         if (text != form.Label(5)->text())
             lines << text;
     }
+    const QList<testdata::Question> typed = testdata::bank(program);
     const qint16 listed[] = { 1, 2, 6, 11, 20, 29, 30 };
     QCOMPARE(lines.size(), qsizetype(std::size(listed)));
     for (qsizetype k = 0; k < lines.size(); ++k) {
-        const qint16 n = listed[k];
-        QVERIFY2(lines[k].startsWith(bank.Questions(n))
-                        && lines[k].endsWith(bank.Answers(n, bank.RightAnswer(n))),
-                qPrintable(lines[k]));
+        const testdata::Question &q = typed[listed[k] - 1];
+        QCOMPARE(lines[k], q.text + QStringLiteral(" — ") + q.answers[q.right - 1]);
     }
 }
 

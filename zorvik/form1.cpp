@@ -7,7 +7,6 @@ namespace zorvik {
 
 namespace {
 constexpr QuizSettings settings {
-    .answerCount = answerCount,
     .clearsChosen = false,
     .lastQuestion = QuizSettings::LastQuestion::NumberIsAskCount,
     .revealsReview = false,
@@ -22,7 +21,7 @@ Form1::Form1(QWidget *parent) : QuizWindow(zorvikWindow, settings, questionBank,
 
 void Form1::Form_Load()
 {
-    AskCount = 10;
+    AskCount = questionCount;
     Score = 0;
     Label(2)->setText(QString());
     Label(3)->setText(QString());
@@ -33,16 +32,21 @@ void Form1::Form_Load()
 
 void Form1::Command1_Click()
 {
-    if (Current < AskCount) {
+    switch (runPoint()) {
+    case RunPoint::BeforeTheRun:
+    case RunPoint::BeforeTheLast:
         scoreAnswer();
         ++Current;
         ShowQuestion(Current);
-    } else if (Current == AskCount) {
+        break;
+    case RunPoint::AtTheLast:
         scoreAnswer();
         ++Current;
         ShowResult(Score);
-    } else {
+        break;
+    case RunPoint::PastTheLast:
         endProgram();
+        break;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "questionbank.h"
 
+#include <iterator>
+
 namespace zorvik {
 namespace {
 
@@ -29,6 +31,8 @@ constexpr Question questions[] = {
 // clang-format on
 
 } // namespace
+
+static_assert(std::size(questions) == questionCount);
 
 const QuestionBank questionBank { questions, answerCount };
 

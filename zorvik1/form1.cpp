@@ -9,13 +9,17 @@
 namespace zorvik1 {
 
 namespace {
+// A run asks fifteen of the bank's questions; drawing without repetition
+// ends only while some question is left.
+constexpr qint16 runLength = 15;
+static_assert(runLength <= questionCount);
+
 constexpr QuizSettings settings {
-    .answerCount = answerCount,
     .clearsChosen = true,
     .lastQuestion = QuizSettings::LastQuestion::StepIsAskCount,
     .revealsReview = false,
 };
-}
+} // namespace
 
 Form1::Form1(RandomGenerator random, QWidget *parent)
     : QuizWindow(zorvik1Window, settings, questionBank, parent), m_random(std::move(random))
@@ -26,8 +30,8 @@ Form1::Form1(RandomGenerator random, QWidget *parent)
 
 void Form1::Form_Load()
 {
-    BankSize = questionBank.size();
-    AskCount = 15;
+    BankSize = questionCount;
+    AskCount = runLength;
     Asked.clear();
     Score = 0;
     Label(2)->setText(QString());
@@ -42,18 +46,23 @@ void Form1::Form_Load()
 
 void Form1::Command1_Click()
 {
-    if (Step < AskCount) {
+    switch (runPoint()) {
+    case RunPoint::BeforeTheRun:
+    case RunPoint::BeforeTheLast:
         scoreAnswer();
         ++Step;
         Current = drawUnasked(BankSize, Asked, m_random);
         Asked(Current) = 1;
         ShowQuestion(Current);
-    } else if (Step == AskCount) {
+        break;
+    case RunPoint::AtTheLast:
         scoreAnswer();
         ++Step;
         ShowResult(Score);
-    } else {
+        break;
+    case RunPoint::PastTheLast:
         endProgram();
+        break;
     }
 }
 

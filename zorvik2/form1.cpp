@@ -12,14 +12,15 @@ namespace zorvik2 {
 
 namespace {
 constexpr QuizSettings settings {
-    .answerCount = answerCount,
     .clearsChosen = true,
     .lastQuestion = QuizSettings::LastQuestion::StepIsAskCount,
     .revealsReview = true,
 };
 
+// The prompt names the counts accepted.
 const QString prompt = QStringLiteral(
-        "Введите количество вопросов, на которые хотите ответить (число от 5 до 30)");
+        "Введите количество вопросов, на которые хотите ответить (число от %1 до %2)")
+                               .arg(QString::number(leastCount), QString::number(mostCount));
 const QString refused = QStringLiteral("Ввод не принят");
 const QString startCaption = QStringLiteral("начать тестирование");
 const QString nextCaption = QStringLiteral("следующий вопрос");
@@ -29,6 +30,9 @@ constexpr int reviewBlankLines = 6;
 
 // A run draws its questions without repetition.
 static_assert(mostCount <= Form1::BankSize);
+// The package's descriptions name the same counts.
+static_assert(leastCount == ZORVIK2_LEAST_COUNT && mostCount == ZORVIK2_MOST_COUNT,
+        "cmake/Programs.cmake names other counts than countreader.h");
 } // namespace
 
 Form1::Form1(RandomGenerator random, QWidget *parent)
@@ -82,25 +86,30 @@ void Form1::Command1_Click()
         Option(k)->setVisible(true);
     Command1()->setText(nextCaption);
 
-    if (Step == 0) {
+    switch (runPoint()) {
+    case RunPoint::BeforeTheRun:
         Step = 1;
         Current = drawQuestion(BankSize, m_random.next());
         Asked(Current) = 1;
         ShowQuestion(Current);
-    } else if (Step < AskCount) {
+        break;
+    case RunPoint::BeforeTheLast:
         if (!scoreAnswer())
             Wrong(Current) = 1;
         ++Step;
         Current = drawUnasked(BankSize, Asked, m_random);
         Asked(Current) = 1;
         ShowQuestion(Current);
-    } else if (Step == AskCount) {
+        break;
+    case RunPoint::AtTheLast:
         if (!scoreAnswer())
             Wrong(Current) = 1;
         ++Step;
         ShowResult(Score);
-    } else {
+        break;
+    case RunPoint::PastTheLast:
         endProgram();
+        break;
     }
 }
 

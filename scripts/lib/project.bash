@@ -3,8 +3,12 @@
 # The variables are for the scripts that source this file, not used in it:
 # shellcheck disable=SC2034
 
+# A fact of cmake/Programs.cmake, the build's home for them, as words.
+project_fact() {
+  cmake -DFACT="$1" -P "$(dirname "${BASH_SOURCE[0]}")/../../cmake/PrintFact.cmake"
+}
 # The programs, as their files and build folders are named.
-programs=(zorvik zorvik1 zorvik2)
+read -ra programs <<<"$(project_fact ZORVIK_PROGRAMS)"
 # The Windows build's compilers (MinGW-w64), and the runtime DLLs of theirs that
 # the programs need beside them.
 triple=x86_64-w64-mingw32

@@ -16,6 +16,8 @@ with open(os.path.join(DATA, "banks.json"), encoding="utf-8") as f:
     BANK_ROWS = json.load(f)  # program -> [{"question", "answers", "right"}], as typed
 with open(os.path.join(DATA, "texts.json"), encoding="utf-8") as f:
     _TEXTS = json.load(f)
+with open(os.path.join(DATA, "said.json"), encoding="utf-8") as f:
+    SAID = json.load(f)  # program -> moment -> an announcement, written out in full
 
 # The run-time texts every program shows (captions of the main button, the
 # words of the result), and each program's own: askCount, and for zorvik2 the

@@ -90,7 +90,7 @@ class QuizCase(ProgramCase):
         self.assertEqual(q.client_size(), designs.client_size(self.program))
         self.assertEqual(q.shown_controls(), shown)
         self.assertEqual(q.focused(), ["Command1"])
-        self.assertTrue(q.text("Label5"), "the foot caption is empty")
+        self.assertEqual(q.text("Label5"), designs.design_text(self.program, "Label5"))
 
     def question_on_screen(self):
         """The question shown in Label1, checked against the bank: its answers
@@ -157,9 +157,10 @@ class QuizCase(ProgramCase):
                lambda: q.text("Label1") != previous and q.text("Label1") in self.questions)
         return self.question_on_screen()
 
-    def run_quiz(self, question, count, answer, by):
+    def run_quiz(self, question, count, answer, by, key=lambda step: "Return"):
         """From the first question on screen, answers `count` questions,
-        answer(step, question) picking on each, and goes on to the result.
+        answer(step, question) picking on each, and goes on to the result,
+        with key(step) after each question but the last when `by` is "keys".
         Command1 reads next_caption on each question but the last. Gives the
         questions in the order they came."""
         q = self.quiz
@@ -170,7 +171,7 @@ class QuizCase(ProgramCase):
                              f"caption of Command1 on question {step} of {count}")
             answer(step, question)
             if step < count:
-                question = self.next_question(question, by)
+                question = self.next_question(question, by, key(step))
         self.assertEqual(len(set(seen)), count, f"a question came twice: {seen}")
         self.go_on(by)
         return seen

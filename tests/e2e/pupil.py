@@ -7,6 +7,7 @@ reading order, a refused count, the review button and the review's lines.
 When a test fails, what the program, Orca and speech-dispatcher wrote and what
 was said are shown. Run inside scripts/desktop-session."""
 
+import gettext
 import os
 import sys
 
@@ -18,6 +19,16 @@ from said import said_button, said_question  # noqa: E402
 from screenreader import ScreenReader  # noqa: E402
 
 RUSSIAN = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "ru"}
+
+
+def _radio_states():
+    """What Orca says of an option button picked and of one not picked, in its
+    Russian: «выбрано», «не выбрано»."""
+    t = gettext.translation("orca", localedir="/usr/share/locale", languages=["ru"])
+    return t.pgettext("radiobutton", "selected"), t.pgettext("radiobutton", "not selected")
+
+
+SELECTED, NOT_SELECTED = _radio_states()
 
 
 class PupilCase(ProgramCase):
@@ -70,11 +81,17 @@ class PupilCase(ProgramCase):
 
     def pick(self, k, count):
         """Tab to the first answer, then Down to answer k; back to the main
-        button with Tab. Each answer is spoken with its place."""
+        button with Tab. Each answer is spoken with its place, and each that
+        Down comes to is said to be picked, never «не выбрано»."""
         spoken = self.press("Tab")
         self.assertSaid(f"1 из {count}", spoken)
-        for _ in range(k - 1):
-            self.press("Down")
+        for place in range(2, k + 1):
+            spoken = self.press("Down")
+            # As "автограф. | выбрано радио-кнопка | 2 из 4."
+            self.assertSaid(f"{place} из {count}", spoken)
+            self.assertNotIn(NOT_SELECTED, spoken, f"an arrow key came to an answer not picked: {spoken!r}")
+            self.assertTrue(any(said.split(" ")[0] == SELECTED for said in spoken.split(" | ")),
+                            f"an arrow key came to an answer not said to be picked: {spoken!r}")
         if k == 1:
             self.press("space")
         self.quiz.wait(f"Option{k} selected", lambda: self.quiz.selected_options() == [f"Option{k}"])

@@ -34,3 +34,30 @@ def said_result(score, count):
     """The result labels in reading order."""
     shared = designs.SHARED
     return f"{shared['resultWords']} {score} {shared['outOf']} {count}"
+
+
+def _as_written():
+    """The rules above give the announcements written out in full in
+    tests/data/said.json, so that a wrong rule cannot agree with itself."""
+    said, shared = designs.SAID, designs.SHARED
+    bank = {program: rows for program, rows in designs.BANK_ROWS.items()}
+
+    def question(program, n):
+        return said_question(bank[program][n - 1]["question"], bank[program][n - 1]["answers"])
+
+    made = {
+        ("zorvik", "question 1"): question("zorvik", 1),
+        ("zorvik", "question 10, the last"):
+            joined([question("zorvik", 10), said_button(shared["showResultCaption"])]),
+        ("zorvik", "result 1 of 10"): joined([said_result(1, 10), said_button(shared["finishCaption"])]),
+        ("zorvik2", "question 15"): question("zorvik2", 15),
+        ("zorvik2", "a refused count"):
+            joined([designs.TEXTS["zorvik2"]["refused"], designs.TEXTS["zorvik2"]["prompt"]]),
+    }
+    for (program, moment), text in made.items():
+        if text != said[program][moment]:
+            raise AssertionError(f"said.py makes {text!r} for {program}, {moment}; "
+                                 f"tests/data/said.json has {said[program][moment]!r}")
+
+
+_as_written()

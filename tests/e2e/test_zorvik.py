@@ -3,7 +3,7 @@
 keyboard, up to the result and the end of the program."""
 
 import designs
-from e2ecase import FINISH, SHOW_RESULT, QuizCase, main
+from e2ecase import FINISH, QuizCase, main
 
 NEXT = designs.design_text("zorvik", "Command1")
 ASKED = designs.TEXTS["zorvik"]["askCount"]
@@ -36,15 +36,13 @@ class ZorvikTest(QuizCase):
         ]
         q = self.start()
         self.assert_start_screen()
-        question = q.text("Label1")
-        for n, picks in enumerate(plan, start=1):
-            self.assertEqual(question, self.bank[n - 1][0], f"question {n} out of bank order")
-            self.assertEqual(q.text("Command1"), SHOW_RESULT if n == ASKED else NEXT)
-            for k in picks:
+
+        def answer(step, question):
+            for k in plan[step - 1]:
                 self.pick_by_mouse(k)
-            if n < ASKED:
-                question = self.next_question(question, "mouse")
-        q.click("Command1")
+
+        seen = self.run_quiz(q.text("Label1"), ASKED, answer, "mouse")
+        self.assertEqual(seen, [question for question, _, _ in self.bank], "out of bank order")
         self.assert_result(6, ASKED)
         self.assertEqual(q.shown_controls(),
                          ["Command1", "Label1", "Label2", "Label3", "Label4", "Label5"])
@@ -55,15 +53,10 @@ class ZorvikTest(QuizCase):
         # Space both press the main button.
         q = self.start()
         self.assert_start_screen()
-        question = q.text("Label1")
-        for n in range(1, ASKED + 1):
-            self.assertEqual(question, self.bank[n - 1][0])
-            self.assertEqual(q.text("Command1"), SHOW_RESULT if n == ASKED else NEXT)
-            self.pick_by_keys(self.right_answer(question))
-            key = "Return" if n % 2 else "space"
-            if n < ASKED:
-                question = self.next_question(question, "keys", key)
-        self.go_on("keys", "Return")
+        seen = self.run_quiz(q.text("Label1"), ASKED,
+                             lambda step, question: self.pick_by_keys(self.right_answer(question)),
+                             "keys", key=lambda step: "Return" if step % 2 else "space")
+        self.assertEqual(seen, [question for question, _, _ in self.bank], "out of bank order")
         self.assert_result(ASKED, ASKED)
         self.assertEqual(q.focused(), ["Command1"])
         self.assertEqual(q.text("Command1"), FINISH)
