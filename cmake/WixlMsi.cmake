@@ -103,6 +103,9 @@ foreach(program IN LISTS CPACK_ZORVIK_PROGRAMS)
         "            <Shortcut Id=\"shortcut_${program}\" Name=\"${name}\" Description=\"${summary}\"\n"
         "                      Target=\"[#${fileId}]\" WorkingDirectory=\"${binId}\"/>\n")
 endforeach()
+# wixl-heat puts the files at the top into a folder "." of INSTALLDIR, so no
+# component of its own would remove INSTALLDIR.
+string(UUID installFolderGuid NAMESPACE "${upgradeCode}" NAME "install folder" TYPE SHA1 UPPER)
 string(UUID menuGuid NAMESPACE "${upgradeCode}" NAME "Start menu" TYPE SHA1 UPPER)
 string(UUID productCode NAMESPACE "${upgradeCode}" NAME "product ${CPACK_PACKAGE_VERSION}" TYPE SHA1 UPPER)
 zorvik_xml("${CPACK_ZORVIK_TEXT_OLD_WINDOWS}" oldWindows)
@@ -138,7 +141,11 @@ file(WRITE "${msiDir}/${CPACK_PACKAGE_FILE_NAME}.wxs" "<?xml version=\"1.0\" enc
     <Condition Message=\"${installerInstalled}\">Installed OR NOT ZORVIKINSTALLER</Condition>
     <Directory Id=\"TARGETDIR\" Name=\"SourceDir\">
       <Directory Id=\"ProgramFiles64Folder\">
-        <Directory Id=\"INSTALLDIR\" Name=\"${CPACK_PACKAGE_INSTALL_DIRECTORY}\"/>
+        <Directory Id=\"INSTALLDIR\" Name=\"${CPACK_PACKAGE_INSTALL_DIRECTORY}\">
+          <Component Id=\"InstallFolder\" Guid=\"${installFolderGuid}\" Win64=\"yes\">
+            <RemoveFolder Id=\"RemoveInstallFolder\" On=\"uninstall\"/>
+          </Component>
+        </Directory>
       </Directory>
       <Directory Id=\"ProgramMenuFolder\">
         <Directory Id=\"ProgramMenuProduct\" Name=\"${productName}\">
@@ -151,6 +158,7 @@ ${shortcuts}            <RemoveFolder Id=\"RemoveProgramMenuProduct\" On=\"unins
     <Feature Id=\"Complete\" Level=\"1\">
       <ComponentGroupRef Id=\"ProductFiles\"/>
 ${folderRemovals}
+      <ComponentRef Id=\"InstallFolder\"/>
       <ComponentRef Id=\"StartMenu\"/>
     </Feature>
   </Product>
