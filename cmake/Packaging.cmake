@@ -153,6 +153,8 @@ if(WIN32)
     endforeach()
     include(${CMAKE_CURRENT_LIST_DIR}/NsisTemplate.cmake)
     set(CPACK_MODULE_PATH "${nsisTemplateDir}")
+    # Signed when a certificate is given; the installer's version details.
+    include(${CMAKE_CURRENT_LIST_DIR}/Signing.cmake)
 
     # The MSI, made by Debian's wixl from the staged folder; its upgrade code
     # stays the same for every version, so that a newer MSI replaces an older.

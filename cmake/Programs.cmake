@@ -6,6 +6,9 @@
 set(ZORVIK_VENDOR "Zorvik developers")
 set(ZORVIK_COPYRIGHT_YEARS 2026)
 set(ZORVIK_LICENSE GPL-3.0-or-later)
+# The copyright line of the Windows version details, the programs' and the
+# installer's.
+set(ZORVIK_COPYRIGHT "© ${ZORVIK_COPYRIGHT_YEARS} ${ZORVIK_VENDOR}; ${ZORVIK_LICENSE}")
 # The day this version (the project's VERSION) was released.
 set(ZORVIK_RELEASE_DATE 2026-12-22)
 # The name of the family, as Windows shows it: the installers, the Start-menu

@@ -184,4 +184,7 @@ execute_process(COMMAND "${CPACK_ZORVIK_MSIBUILD}" "${msi}" -i "${msiDir}/_Force
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "msibuild could not set the code page of ${msi}: ${result}\n${errors}")
 endif()
+# The File table's versions, then the signature (cmake/FinishMsi.cmake).
+include("${CMAKE_CURRENT_LIST_DIR}/FinishMsi.cmake")
+zorvik_finish_msi("${msi}" "${stage}")
 set(CPACK_EXTERNAL_BUILT_PACKAGES "${msi}")

@@ -2,11 +2,9 @@
 every pixel that differs clearly from the window's background (its most
 common colour). A text that does not fit its box is cut where the box ends, so
 its ink reaches the box's last column or row; a text that fits leaves them
-clear. Screenshots are taken and read with ImageMagick."""
+clear. Screenshots are read with Pillow."""
 
-import hashlib
-import subprocess
-import time
+from PIL import Image, ImageChops, ImageDraw, ImageMath
 
 
 class Failure(Exception):
@@ -16,72 +14,73 @@ class Failure(Exception):
 INK = 60  # the least difference from the background, summed over the channels, that is ink
 
 
-class Image:
+class Ink:
+    """The ink of a screenshot: a mask with the inked pixels set."""
+
     def __init__(self, path):
-        self.path = path
-        size = subprocess.check_output(["identify", "-format", "%w %h", path], text=True)
-        self.width, self.height = (int(v) for v in size.split())
-        self.rgb = subprocess.check_output(["convert", path, "-depth", "8", "rgb:-"])
-        counts = {}
-        for i in range(0, len(self.rgb), 3 * 7):  # a sample is enough for the most common colour
-            key = self.rgb[i:i + 3]
-            counts[key] = counts.get(key, 0) + 1
-        self.background = tuple(max(counts, key=counts.get))
+        image = Image.open(path).convert("RGB")
+        self.width, self.height = image.size
+        _, background = max(image.getcolors(self.width * self.height))
+        difference = ImageChops.difference(image, Image.new("RGB", image.size, background))
+        r, g, b = difference.split()
+        self.mask = ImageMath.eval("convert((r + g + b >= ink) * 255, 'L')", r=r, g=g, b=b, ink=INK)
 
-    def ink(self, x, y):
-        i = 3 * (y * self.width + x)
-        r, g, b = self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
-        br, bg, bb = self.background
-        return abs(r - br) + abs(g - bg) + abs(b - bb) >= INK
+    def bounds(self, left, top, right, bottom):
+        """The bounds (left, top, right, bottom) of the ink in [left, right) x
+        [top, bottom), or None when there is none; outside the screenshot
+        there is no ink."""
+        found = right > left and bottom > top and self.mask.crop((left, top, right, bottom)).getbbox()
+        return found and (left + found[0], top + found[1], left + found[2], top + found[3])
 
-    def ink_in(self, left, top, right, bottom):
-        """The inked pixels in [left, right) x [top, bottom)."""
-        return [(x, y) for y in range(max(top, 0), min(bottom, self.height))
-                for x in range(max(left, 0), min(right, self.width)) if self.ink(x, y)]
+    def beside_first(self, left, top, right, bottom):
+        """Whether [left, right) x [top, bottom) holds ink right of its first
+        inked columns and a clear column after them: an option's text beside
+        its indicator."""
+        inked = [self.bounds(x, top, x + 1, bottom) is not None for x in range(left, right)]
+        first = inked.index(True) if True in inked else len(inked)
+        gap = inked.index(False, first) if False in inked[first:] else len(inked)
+        return True in inked[gap:]
 
+    def without(self, boxes):
+        """The ink outside BOXES (left, top, width, height)."""
+        rest = Ink.__new__(Ink)
+        rest.width, rest.height, rest.mask = self.width, self.height, self.mask.copy()
+        draw = ImageDraw.Draw(rest.mask)
+        for left, top, w, h in boxes:
+            if w > 0 and h > 0:
+                draw.rectangle((left, top, left + w - 1, top + h - 1), fill=0)
+        return rest
 
-def capture(window):
-    """A screenshot of WINDOW as PNG, and a digest of its pixels."""
-    data = subprocess.check_output(["import", "-window", window, "png:-"], stderr=subprocess.DEVNULL)
-    return data, hashlib.md5(subprocess.check_output(["convert", "png:-", "rgb:-"], input=data)).hexdigest()
-
-
-def settle_and_capture(window, path, limit=20):
-    """Saves a screenshot of WINDOW once two in a row are the same."""
-    last = None
-    end = time.monotonic() + limit
-    while time.monotonic() < end:
-        data, digest = capture(window)
-        if digest == last:
-            with open(path, "wb") as f:
-                f.write(data)
-            return
-        last = digest
-        time.sleep(0.15)
-    raise Failure(f"the window did not settle for a screenshot ({path})")
+    def first(self, left, top, right, bottom):
+        """The first inked pixel in [left, right) x [top, bottom), row by row."""
+        found = self.bounds(left, top, right, bottom)
+        if not found:
+            return None
+        row = found[1]
+        return self.bounds(left, row, right, row + 1)[0], row
 
 
 def no_text_cut(path, boxes):
     """Each box (name, (left, top, width, height)) holds ink, none of it in
     its last column or row. A button's bevel is its own: its text is looked
     for within the bevel, where the focus frame does not reach."""
-    image = Image(path)
+    ink = Ink(path)
     for name, (left, top, w, h) in boxes:
         if name.startswith("Command"):
             inset = max(3, round(h * 0.15))
             left, top, w, h = left + inset, top + inset, w - 2 * inset, h - 2 * inset
-        inked = image.ink_in(left, top, left + w, top + h)
-        if not inked:
+        found = ink.bounds(left, top, left + w, top + h)
+        if not found:
             raise Failure(f"{path}: no text in {name}")
-        right_edge = [p for p in inked if p[0] == left + w - 1]
-        bottom_edge = [p for p in inked if p[1] == top + h - 1]
+        ink_left, _, ink_right, ink_bottom = found
+        if name.startswith("Option") and not ink.beside_first(left, top, left + w, top + h):
+            raise Failure(f"{path}: no text in {name} beside its indicator")
         if name.startswith("Command"):
             # The text stands in the middle of the button, clear of both sides.
-            xs = [x for x, _ in inked]
-            if min(xs) <= left or max(xs) >= left + w - 1:
+            if ink_left <= left or ink_right >= left + w:
                 raise Failure(f"{path}: the caption of {name} reaches the button's sides")
-        elif right_edge or bottom_edge:
-            edge = "right" if right_edge else "bottom"
+        elif ink_right == left + w or ink_bottom == top + h:
+            edge = "right" if ink_right == left + w else "bottom"
             raise Failure(f"{path}: the text of {name} is cut at its box's {edge} edge")
 
 
@@ -90,15 +89,11 @@ def printed_lines_inside(path, buttons_top, controls, margin=2):
     the buttons' top, none in the window's last columns, and none below the
     buttons' top but within the boxes of the controls there (CONTROLS, as
     left, top, width, height)."""
-    image = Image(path)
-    if not image.ink_in(0, 0, image.width, buttons_top):
+    ink = Ink(path)
+    if not ink.bounds(0, 0, ink.width, buttons_top):
         raise Failure(f"{path}: nothing printed above the buttons")
-    if image.ink_in(image.width - margin, 0, image.width, image.height):
+    if ink.bounds(ink.width - margin, 0, ink.width, ink.height):
         raise Failure(f"{path}: the printed lines reach the window's right edge")
-
-    def in_a_control(x, y):
-        return any(left <= x < left + w and top <= y < top + h for left, top, w, h in controls)
-
-    below = [p for p in image.ink_in(0, buttons_top, image.width, image.height) if not in_a_control(*p)]
+    below = ink.without(controls).first(0, buttons_top, ink.width, ink.height)
     if below:
-        raise Failure(f"{path}: the printed lines reach below the buttons' top (ink at {below[0]})")
+        raise Failure(f"{path}: the printed lines reach below the buttons' top (ink at {below})")

@@ -1,5 +1,7 @@
 # Facts of the project that its scripts share. Sourced, not run:
 #   . "$(dirname "$0")/lib/project.bash"
+# The variables are for the scripts that source this file, not used in it:
+# shellcheck disable=SC2034
 
 # The programs, as their files and build folders are named.
 programs=(zorvik zorvik1 zorvik2)
@@ -13,3 +15,5 @@ to_windows() {
   local p=${1//\//\\}
   echo "Z:$p"
 }
+# Whether NAME is one of the programs.
+is_program() { [[ " ${programs[*]} " == *" $1 "* ]]; }

@@ -4,6 +4,7 @@ programs are built from and read by the unit tests too. Places and sizes are in 
 client area (15 twips to a pixel at 96 dots per inch)."""
 
 import json
+import math
 import os
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
@@ -34,10 +35,33 @@ def controls(program):
     return WINDOWS[program]["controls"]
 
 
-def client_size(program):
+def _q_round(value):
+    # Qt's qRound: to the nearest whole number, halves away from zero.
+    return int(value + math.copysign(0.5, value))
+
+
+def pixels(twips, scale=1):
+    """A length of the design in pixels as the window makes it: to the nearest
+    device-independent pixel, halves away from zero (quizwindow/controldesign.h);
+    at a scale factor, those pixels scaled, to the nearest again."""
+    return _q_round(_q_round(twips / TWIPS_PER_PIXEL) * scale)
+
+
+def box(program, control, scale=1):
+    """A control's box from the client area's top-left, as (left, top, width,
+    height) in pixels: each of the design's four lengths in device-independent
+    pixels, the edges scaled."""
+    c = next(c for c in controls(program) if c["name"] == control)
+    left, top = pixels(c["left"]), pixels(c["top"])
+    right, bottom = left + pixels(c["width"]), top + pixels(c["height"])
+    x, y = _q_round(left * scale), _q_round(top * scale)
+    return x, y, _q_round(right * scale) - x, _q_round(bottom * scale) - y
+
+
+def client_size(program, scale=1):
     """The size of the window's client area in pixels."""
     window = WINDOWS[program]
-    return window["width"] // TWIPS_PER_PIXEL, window["height"] // TWIPS_PER_PIXEL
+    return pixels(window["width"], scale), pixels(window["height"], scale)
 
 
 def caption(program):

@@ -18,6 +18,8 @@ from said import said_button, said_question  # noqa: E402
 from screenreader import ScreenReader  # noqa: E402
 
 RUSSIAN = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "ru"}
+
+
 class PupilCase(ProgramCase):
     def setUp(self):
         self.reader = ScreenReader().start()
@@ -96,4 +98,3 @@ class PupilCase(ProgramCase):
                 if step + 1 == count:
                     self.assertSaid(said_button(SHOW_RESULT), spoken)
         return wrong, spoken
-

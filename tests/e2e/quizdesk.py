@@ -11,11 +11,11 @@ Every wait polls against a deadline; nothing sleeps a fixed time.
 import os
 import subprocess
 import tempfile
-import time
 
 import pyatspi
 
 import designs
+from waiting import TimedOut, wait_until
 
 BUILD_DIR = os.environ.get("ZORVIK_BUILD_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "dev"
@@ -36,20 +36,22 @@ class Failure(AssertionError):
 def wait_for(what, probe, timeout=10.0, interval=0.02):
     """Polls probe() until it gives a true value, which is returned; fails with
     `what` and the last value seen once the deadline has passed."""
-    deadline = time.monotonic() + timeout
-    last = None
-    while True:
+    seen = [None]
+
+    def condition():
         try:
-            last = probe()
-            if last:
-                return last
+            seen[0] = probe()
         except Failure:
             raise
         except Exception as error:  # the tree may change under a probe
-            last = error
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out waiting for {what}; last seen: {last!r}")
-        time.sleep(interval)
+            seen[0] = error
+            return None
+        return seen[0]
+
+    try:
+        return wait_until(condition, timeout, interval)
+    except TimedOut:
+        raise Failure(f"timed out waiting for {what}; last seen: {seen[0]!r}") from None
 
 
 def xdotool(*args):

@@ -31,7 +31,8 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
+
+from waiting import TimedOut, wait_steady, wait_until
 
 LANG = "ru_RU.UTF-8"
 START_TIMEOUT = 30.0
@@ -208,15 +209,18 @@ class ScreenReader:
         return p
 
     def _wait(self, what, cond, timeout, proc=None):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        def running_cond():
             if cond():
-                return
+                return True
             if proc is not None and proc.poll() is not None:
                 name = next(n for n, p in self._procs if p is proc)
                 raise ScreenReaderError(f"{what}: {name} exited with {proc.returncode}")
-            time.sleep(0.05)
-        raise ScreenReaderError(f"timeout waiting for {what}")
+            return False
+
+        try:
+            wait_until(running_cond, timeout)
+        except TimedOut:
+            raise ScreenReaderError(f"timeout waiting for {what}") from None
 
     def start(self):
         apart = orca_runs_apart()
@@ -314,35 +318,24 @@ class ScreenReader:
 
     def wait_quiet(self, settle=0.6, timeout=10.0):
         """Wait until the speech log has not grown for `settle` seconds."""
-        deadline = time.monotonic() + timeout
         def size():
             return os.path.getsize(self.log_path) + os.path.getsize(self.protocol_path)
-        last = size()
-        since = time.monotonic()
-        while True:
-            time.sleep(0.05)
-            now = time.monotonic()
-            size_now = size()
-            if size_now != last:
-                last, since = size_now, now
-            elif now - since >= settle:
-                return self.utterances()
-            if now > deadline:
-                raise ScreenReaderError(f"speech did not settle within {timeout}s")
+
+        try:
+            wait_steady(size, timeout, settle)
+        except TimedOut:
+            raise ScreenReaderError(f"speech did not settle within {timeout}s") from None
+        return self.utterances()
 
     def wait_for(self, what, timeout=10.0, since=0):
         """Wait until an utterance (from index `since`) contains `what` (str) or
         satisfies `what` (callable on the utterance string). Returns it."""
         pred = what if callable(what) else (lambda u: what in u)
-        deadline = time.monotonic() + timeout
-        while True:
-            for u in self.utterances()[since:]:
-                if pred(u):
-                    return u
-            if time.monotonic() > deadline:
-                raise ScreenReaderError(f"not spoken within {timeout}s: {what!r}; "
-                                        f"spoken: {self.utterances()[since:]!r}")
-            time.sleep(0.05)
+        try:
+            return wait_until(lambda: next((u for u in self.utterances()[since:] if pred(u)), None), timeout)
+        except TimedOut:
+            raise ScreenReaderError(f"not spoken within {timeout}s: {what!r}; "
+                                    f"spoken: {self.utterances()[since:]!r}") from None
 
     # -- teardown -----------------------------------------------------------
     def logs(self):
@@ -366,17 +359,20 @@ class ScreenReader:
         take turns, whatever the test runner was told when it was configured."""
         path = os.path.join(tempfile.gettempdir(), f"zorvik-orca-{os.getuid()}.lock")
         self._turn = open(path, "w")
-        deadline = time.monotonic() + TURN_TIMEOUT
-        while True:
+
+        def taken():
             try:
                 fcntl.flock(self._turn, fcntl.LOCK_EX | fcntl.LOCK_NB)
-                return
+                return True
             except BlockingIOError:
-                if time.monotonic() > deadline:
-                    self._turn.close()
-                    self._turn = None
-                    raise ScreenReaderError(f"another test's Orca kept its turn for {TURN_TIMEOUT} s")
-                time.sleep(0.2)
+                return False
+
+        try:
+            wait_until(taken, TURN_TIMEOUT, interval=0.2)
+        except TimedOut:
+            self._turn.close()
+            self._turn = None
+            raise ScreenReaderError(f"another test's Orca kept its turn for {TURN_TIMEOUT} s") from None
 
     def stop(self):
         for name, p in reversed(self._procs):

@@ -40,7 +40,7 @@ class Zorvik2PupilTest(PupilCase):
 
         wrong, spoken = self.run_questions(LEAST, lambda step, right: right if step in (2, 4) else right % 4 + 1, 4)
         self.assertSaid(joined([said_result(LEAST - len(wrong), LEAST), said_button(REVIEW),
-                                   said_button(FINISH)]), spoken)
+                                said_button(FINISH)]), spoken)
 
         spoken = self.press("Tab")
         self.assertSaid(REVIEW, spoken)

@@ -65,6 +65,7 @@ class Zorvik2Test(QuizCase):
         with its right answer, from the seventh line on."""
         q = self.quiz
         q.wait("the review", lambda: q.title() == REVIEW_TITLE)
+
         def all_lines():
             lines = q.printed_lines()
             return lines if len(lines) == len(wrong) else None
