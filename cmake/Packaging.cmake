@@ -117,23 +117,40 @@ if(WIN32)
         list(APPEND CPACK_PACKAGE_EXECUTABLES ${program} "${ZORVIK_${program}_NAME_RU}")
     endforeach()
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+    set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
     set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
     # Debian's makensis builds 64-bit installers with its amd64 stubs; the
     # default 32-bit stub does nothing where Windows has no 32-bit layer.
-    string(JOIN "\n" CPACK_NSIS_DEFINES
-        "  Target amd64-unicode"
-        "  !include FileFunc.nsh")
-    # Administrators uninstall silently with QuietUninstallString; Add/Remove
-    # Programs shows the size.
+    set(CPACK_NSIS_DEFINES "  Target amd64-unicode")
+    # Administrators uninstall silently with QuietUninstallString: the
+    # uninstaller run in its folder (_?=) returns when it is done, with its
+    # exit status. Add/Remove Programs shows the folder and the size of the
+    # installed files (of the section that holds them, the first).
     set(uninstallKey "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${PROJECT_NAME}")
     string(JOIN "\n" CPACK_NSIS_EXTRA_INSTALL_COMMANDS
-        "  WriteRegStr SHCTX \"${uninstallKey}\" \"QuietUninstallString\" '\"$INSTDIR\\Uninstall.exe\" /S'"
-        "  \${GetSize} \"$INSTDIR\" \"/S=0K\" $0 $1 $2"
-        "  IntFmt $0 \"0x%08X\" $0"
-        "  WriteRegDWORD SHCTX \"${uninstallKey}\" \"EstimatedSize\" \"$0\"")
+        "  WriteRegStr SHCTX \"${uninstallKey}\" \"QuietUninstallString\" '\"$INSTDIR\\Uninstall.exe\" /S _?=$INSTDIR'"
+        "  WriteRegStr SHCTX \"${uninstallKey}\" \"InstallLocation\" \"$INSTDIR\""
+        "  SectionGetSize 0 $0"
+        "  WriteRegDWORD SHCTX \"${uninstallKey}\" \"EstimatedSize\" $0")
     # CMake's installer script, with what does not fit these programs changed
-    # (cmake/NsisTemplate.cmake).
-    set(ZORVIK_UNINSTALL_SHORTCUT_RU "Удалить ${ZORVIK_PRODUCT_NAME_RU}")
+    # (cmake/nsis/NSIS.template.in): its texts, and each program checked to
+    # be closed before it is replaced or removed.
+    set(CPACK_ZORVIK_UNINSTALL_SHORTCUT "Удалить ${ZORVIK_PRODUCT_NAME_RU}")
+    set(CPACK_ZORVIK_TEXT_RUNNING
+        "Закройте программу «$R8»: пока она открыта, ${ZORVIK_PRODUCT_NAME_RU} нельзя ни обновить, ни удалить. Затем запустите программу установки или удаления снова.")
+    set(CPACK_ZORVIK_TEXT_MSI_INSTALLED
+        "${ZORVIK_PRODUCT_NAME_RU} уже установлен на этом компьютере из пакета MSI. Обновляйте его новым пакетом MSI или сначала удалите его в «Приложениях» Windows.")
+    set(CPACK_ZORVIK_TEXT_NEWER_INSTALLED
+        "Уже установлена более новая версия ${ZORVIK_PRODUCT_NAME_RU}: $1. Чтобы установить версию \${VERSION}, сначала удалите установленную в «Приложениях» Windows.")
+    set(CPACK_ZORVIK_TEXT_UNINSTALL_FAILED
+        "Установленную версию ${ZORVIK_PRODUCT_NAME_RU} удалить не удалось, и новая не установлена.")
+    set(CPACK_ZORVIK_TEXT_NOT_REMOVED
+        "Не все файлы ${ZORVIK_PRODUCT_NAME_RU} удалось удалить: какой-то из них занят. Закройте программы ${ZORVIK_PRODUCT_NAME_RU} и запустите удаление снова.")
+    set(CPACK_ZORVIK_NSIS_PROGRAMS "")
+    foreach(program IN LISTS ZORVIK_PROGRAMS)
+        string(APPEND CPACK_ZORVIK_NSIS_PROGRAMS
+            "  !insertmacro ZorvikRefuseIfRunning \"$R7\" \"${CMAKE_INSTALL_BINDIR}\\${program}.exe\" \"${ZORVIK_${program}_NAME_RU}\"\n")
+    endforeach()
     include(${CMAKE_CURRENT_LIST_DIR}/NsisTemplate.cmake)
     set(CPACK_MODULE_PATH "${nsisTemplateDir}")
     # Signed when a certificate is given; the installer's version details.
@@ -143,11 +160,15 @@ if(WIN32)
     # stays the same for every version, so that a newer MSI replaces an older.
     find_program(ZORVIK_WIXL wixl)
     find_program(ZORVIK_MSIBUILD msibuild)
+    find_program(ZORVIK_WIXL_HEAT wixl-heat)
     set(CPACK_EXTERNAL_PACKAGE_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/WixlMsi.cmake")
     set(CPACK_EXTERNAL_ENABLE_STAGING ON)
     set(CPACK_ZORVIK_WIXL "${ZORVIK_WIXL}")
     set(CPACK_ZORVIK_MSIBUILD "${ZORVIK_MSIBUILD}")
-    set(CPACK_ZORVIK_MSI_UPGRADE_CODE efb7502f-f738-4dd1-a939-2922684be242)
+    set(CPACK_ZORVIK_WIXL_HEAT "${ZORVIK_WIXL_HEAT}")
+    set(CPACK_ZORVIK_MSI_UPGRADE_CODE EFB7502F-F738-4DD1-A939-2922684BE242)
+    set(CPACK_ZORVIK_TEXT_INSTALLER_INSTALLED
+        "${ZORVIK_PRODUCT_NAME_RU} уже установлен на этом компьютере программой установки. Обновляйте его новой программой установки или сначала удалите его в «Приложениях» Windows.")
     set(CPACK_ZORVIK_PRODUCT_NAME "${ZORVIK_PRODUCT_NAME_RU}")
     set(CPACK_ZORVIK_PROGRAMS "${ZORVIK_PROGRAMS}")
     foreach(program IN LISTS ZORVIK_PROGRAMS)
@@ -156,6 +177,11 @@ if(WIN32)
     endforeach()
     set(CPACK_ZORVIK_ICON "${PROJECT_SOURCE_DIR}/data/zorvik.ico")
     set(CPACK_ZORVIK_BINDIR "${CMAKE_INSTALL_BINDIR}")
+    # Both packages refuse a Windows older than 10 (the first build of which
+    # is 10240), with this text.
+    set(CPACK_ZORVIK_WINDOWS_10_BUILD 10240)
+    set(CPACK_ZORVIK_TEXT_OLD_WINDOWS
+        "${ZORVIK_PRODUCT_NAME_RU} работает в Windows 10 и новее. На этом компьютере Windows старше, и ${ZORVIK_PRODUCT_NAME_RU} не установлен.")
 else()
     set(CPACK_GENERATOR DEB)
 endif()

@@ -2,15 +2,16 @@
 # Windows folder with Debian's wixl. Per machine, into Program Files; a
 # Start-menu folder with a shortcut per program under its Russian name; the
 # Add/Remove Programs entry with the icon; a major upgrade over any older
-# version, as the upgrade code never changes. Every folder that holds only
-# folders is removed on uninstall too, so that nothing is left.
+# version, as the upgrade code never changes. Launch conditions refuse a
+# Windows older than 10 and a machine where the installer (NSIS) has put the
+# programs: one package owns an install.
 #
 # The product code comes from the version and each component's GUID from its
-# file's path, both under the upgrade code: the same version makes the same
-# MSI, a new version a new product, and a file keeps its component.
+# file's path: the same version makes the same MSI, a new version a new
+# product, and a file keeps its component.
 
-if(NOT CPACK_ZORVIK_WIXL OR NOT CPACK_ZORVIK_MSIBUILD)
-    message(FATAL_ERROR "No wixl and msibuild to make the MSI with (Debian's packages wixl, msitools)")
+if(NOT CPACK_ZORVIK_WIXL OR NOT CPACK_ZORVIK_MSIBUILD OR NOT CPACK_ZORVIK_WIXL_HEAT)
+    message(FATAL_ERROR "No wixl, wixl-heat and msibuild to make the MSI with (Debian's packages wixl, msitools)")
 endif()
 set(stage "${CPACK_TEMPORARY_DIRECTORY}")
 set(upgradeCode "${CPACK_ZORVIK_MSI_UPGRADE_CODE}")
@@ -28,67 +29,58 @@ function(zorvik_xml text outVar)
     set(${outVar} "${text}" PARENT_SCOPE)
 endfunction()
 
-set(components "")
-
-# Appends to out, at indent, a component holding ELEMENT, keyed by KEY (a path
-# under the stage), and adds it to components.
-function(zorvik_msi_component key element)
-    zorvik_msi_id(c "${key}" component)
-    string(UUID guid NAMESPACE "${upgradeCode}" NAME "${key}" TYPE SHA1 UPPER)
-    string(APPEND out "${indent}<Component Id=\"${component}\" Guid=\"${guid}\" Win64=\"yes\">\n"
-                      "${indent}  ${element}\n"
-                      "${indent}</Component>\n")
-    list(APPEND components ${component})
-    set(out "${out}" PARENT_SCOPE)
-    set(components "${components}" PARENT_SCOPE)
-endfunction()
-
-# The elements of folder DIR (relative to the stage, "" for its root) and all
-# under it, indented by INDENT, into OUTVAR; their components are added to
-# components.
-function(zorvik_msi_folder dir indent outVar)
-    set(abs "${stage}")
-    set(prefix "")
-    if(NOT dir STREQUAL "")
-        set(abs "${stage}/${dir}")
-        set(prefix "${dir}/")
-    endif()
-    file(GLOB entries LIST_DIRECTORIES true RELATIVE "${abs}" "${abs}/*")
-    list(SORT entries)
-    set(files "")
-    set(folders "")
-    foreach(entry IN LISTS entries)
-        if(IS_DIRECTORY "${abs}/${entry}")
-            list(APPEND folders "${entry}")
-        else()
-            list(APPEND files "${entry}")
+# The folders, files and components of the stage, from wixl-heat: a component
+# per file, with a GUID wixl makes from its path. wixl-heat names each folder
+# at random; here it is named by its path, so that the same stage makes the
+# same MSI. A folder that holds only folders gets a component that removes
+# it, which wixl-heat leaves out, so that uninstalling leaves nothing.
+file(GLOB_RECURSE stagedFiles RELATIVE "${stage}" "${stage}/*")
+list(SORT stagedFiles)
+list(JOIN stagedFiles "\n" fileList)
+set(msiDir "${CPACK_TOPLEVEL_DIRECTORY}/msi")
+file(MAKE_DIRECTORY "${msiDir}")
+file(WRITE "${msiDir}/files.txt" "${fileList}\n")
+execute_process(COMMAND "${CPACK_ZORVIK_WIXL_HEAT}" --directory-ref INSTALLDIR --component-group ProductFiles
+                        --var var.Stage -p "" --win64
+                INPUT_FILE "${msiDir}/files.txt" OUTPUT_FILE "${msiDir}/files.wxs"
+                RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "wixl-heat could not list ${stage}: ${result}\n${errors}")
+endif()
+file(STRINGS "${msiDir}/files.wxs" heatLines ENCODING UTF-8)
+set(heat "")
+set(folderPath "")
+set(folderRemovals "")
+foreach(line IN LISTS heatLines)
+    if(line MATCHES "^( *)<Directory Id=\"(dir[0-9A-F]+)\" Name=\"([^\"]*)\">$")
+        set(indent "${CMAKE_MATCH_1}")
+        set(name "${CMAKE_MATCH_3}")
+        list(APPEND folderPath "${name}")
+        list(JOIN folderPath "/" path)
+        zorvik_msi_id(d "${path}" dirId)
+        string(APPEND heat "${indent}<Directory Id=\"${dirId}\" Name=\"${name}\">\n")
+        file(GLOB filesThere LIST_DIRECTORIES false "${stage}/${path}/*")
+        if(NOT filesThere AND NOT name STREQUAL ".")
+            zorvik_msi_id(c "${path}/" component)
+            zorvik_msi_id(r "${path}/" removeId)
+            string(UUID guid NAMESPACE "${upgradeCode}" NAME "${path}/" TYPE SHA1 UPPER)
+            string(APPEND heat "${indent}  <Component Id=\"${component}\" Guid=\"${guid}\" Win64=\"yes\">\n"
+                               "${indent}    <RemoveFolder Id=\"${removeId}\" On=\"uninstall\"/>\n"
+                               "${indent}  </Component>\n")
+            list(APPEND folderRemovals "      <ComponentRef Id=\"${component}\"/>")
         endif()
-    endforeach()
-
-    set(out "")
-    foreach(entry IN LISTS files)
-        zorvik_msi_id(f "${prefix}${entry}" fileId)
-        zorvik_xml("${prefix}${entry}" source)
-        zorvik_msi_component("${prefix}${entry}"
-                             "<File Id=\"${fileId}\" Source=\"${source}\" KeyPath=\"yes\"/>")
-    endforeach()
-    if(NOT files AND NOT dir STREQUAL "")
-        # A folder of folders only: no component would remove it.
-        zorvik_msi_id(r "${prefix}" removeId)
-        zorvik_msi_component("${prefix}" "<RemoveFolder Id=\"${removeId}\" On=\"uninstall\"/>")
+    elseif(line MATCHES "^<Wix ")
+        # wixl reads the elements without their XML namespace.
+        string(APPEND heat "<Wix>\n")
+    else()
+        if(line MATCHES "^ *</Directory>$")
+            list(POP_BACK folderPath)
+        endif()
+        string(APPEND heat "${line}\n")
     endif()
-    foreach(entry IN LISTS folders)
-        zorvik_msi_id(d "${prefix}${entry}" dirId)
-        zorvik_xml("${entry}" name)
-        string(APPEND out "${indent}<Directory Id=\"${dirId}\" Name=\"${name}\">\n")
-        zorvik_msi_folder("${prefix}${entry}" "${indent}  " inner)
-        string(APPEND out "${inner}${indent}</Directory>\n")
-    endforeach()
-    set(${outVar} "${out}" PARENT_SCOPE)
-    set(components "${components}" PARENT_SCOPE)
-endfunction()
-
-zorvik_msi_folder("" "          " files)
+endforeach()
+file(WRITE "${msiDir}/files.wxs" "${heat}")
+list(JOIN folderRemovals "\n" folderRemovals)
 
 # The Start-menu folder and its shortcuts, removed with the product.
 zorvik_xml("${CPACK_ZORVIK_PRODUCT_NAME}" productName)
@@ -99,7 +91,11 @@ foreach(program IN LISTS CPACK_ZORVIK_PROGRAMS)
     if(NOT EXISTS "${stage}/${exe}")
         message(FATAL_ERROR "No ${exe} in ${stage}")
     endif()
-    zorvik_msi_id(f "${exe}" fileId)
+    string(REGEX MATCH "<File Id=\"(fil[0-9A-F]+)\" KeyPath=\"yes\" Source=\"\\$\\(var.Stage\\)/${exe}\"/>" found "${heat}")
+    if(NOT found)
+        message(FATAL_ERROR "wixl-heat listed no ${exe}")
+    endif()
+    set(fileId "${CMAKE_MATCH_1}")
     zorvik_msi_id(d "${CPACK_ZORVIK_BINDIR}" binId)
     zorvik_xml("${CPACK_ZORVIK_${program}_NAME}" name)
     zorvik_xml("${CPACK_ZORVIK_${program}_SUMMARY}" summary)
@@ -107,15 +103,14 @@ foreach(program IN LISTS CPACK_ZORVIK_PROGRAMS)
         "            <Shortcut Id=\"shortcut_${program}\" Name=\"${name}\" Description=\"${summary}\"\n"
         "                      Target=\"[#${fileId}]\" WorkingDirectory=\"${binId}\"/>\n")
 endforeach()
+# wixl-heat puts the files at the top into a folder "." of INSTALLDIR, so no
+# component of its own would remove INSTALLDIR.
+string(UUID installFolderGuid NAMESPACE "${upgradeCode}" NAME "install folder" TYPE SHA1 UPPER)
 string(UUID menuGuid NAMESPACE "${upgradeCode}" NAME "Start menu" TYPE SHA1 UPPER)
 string(UUID productCode NAMESPACE "${upgradeCode}" NAME "product ${CPACK_PACKAGE_VERSION}" TYPE SHA1 UPPER)
-list(APPEND components StartMenu)
-list(TRANSFORM components PREPEND "      <ComponentRef Id=\"")
-list(TRANSFORM components APPEND "\"/>")
-list(JOIN components "\n" componentRefs)
-
-set(msiDir "${CPACK_TOPLEVEL_DIRECTORY}/msi")
-file(MAKE_DIRECTORY "${msiDir}")
+zorvik_xml("${CPACK_ZORVIK_TEXT_OLD_WINDOWS}" oldWindows)
+zorvik_xml("${CPACK_ZORVIK_TEXT_INSTALLER_INSTALLED}" installerInstalled)
+set(uninstallKey "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
 configure_file("${CPACK_ZORVIK_ICON}" "${msiDir}/product.ico" COPYONLY)
 # wixl takes only source paths relative to where it runs: the stage.
 file(RELATIVE_PATH icon "${stage}" "${msiDir}/product.ico")
@@ -134,10 +129,23 @@ file(WRITE "${msiDir}/${CPACK_PACKAGE_FILE_NAME}.wxs" "<?xml version=\"1.0\" enc
     <Property Id=\"ARPPRODUCTICON\" Value=\"product.ico\"/>
     <Property Id=\"ARPNOMODIFY\" Value=\"1\"/>
     <Property Id=\"ARPNOREPAIR\" Value=\"1\"/>
+    <Property Id=\"WINDOWSBUILD\">
+      <RegistrySearch Id=\"WindowsBuild\" Root=\"HKLM\" Key=\"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\"
+                      Name=\"CurrentBuildNumber\" Type=\"raw\" Win64=\"yes\"/>
+    </Property>
+    <Condition Message=\"${oldWindows}\">Installed OR WINDOWSBUILD &gt;= ${CPACK_ZORVIK_WINDOWS_10_BUILD}</Condition>
+    <Property Id=\"ZORVIKINSTALLER\">
+      <RegistrySearch Id=\"ZorvikInstaller\" Root=\"HKLM\" Key=\"${uninstallKey}\"
+                      Name=\"UninstallString\" Type=\"raw\" Win64=\"yes\"/>
+    </Property>
+    <Condition Message=\"${installerInstalled}\">Installed OR NOT ZORVIKINSTALLER</Condition>
     <Directory Id=\"TARGETDIR\" Name=\"SourceDir\">
       <Directory Id=\"ProgramFiles64Folder\">
         <Directory Id=\"INSTALLDIR\" Name=\"${CPACK_PACKAGE_INSTALL_DIRECTORY}\">
-${files}        </Directory>
+          <Component Id=\"InstallFolder\" Guid=\"${installFolderGuid}\" Win64=\"yes\">
+            <RemoveFolder Id=\"RemoveInstallFolder\" On=\"uninstall\"/>
+          </Component>
+        </Directory>
       </Directory>
       <Directory Id=\"ProgramMenuFolder\">
         <Directory Id=\"ProgramMenuProduct\" Name=\"${productName}\">
@@ -148,7 +156,10 @@ ${shortcuts}            <RemoveFolder Id=\"RemoveProgramMenuProduct\" On=\"unins
       </Directory>
     </Directory>
     <Feature Id=\"Complete\" Level=\"1\">
-${componentRefs}
+      <ComponentGroupRef Id=\"ProductFiles\"/>
+${folderRemovals}
+      <ComponentRef Id=\"InstallFolder\"/>
+      <ComponentRef Id=\"StartMenu\"/>
     </Feature>
   </Product>
 </Wix>
@@ -161,7 +172,8 @@ ${componentRefs}
 set(ENV{WINDOWS_LANGUAGE} ru)
 set(msi "${msiDir}/${CPACK_PACKAGE_FILE_NAME}.msi")
 file(REMOVE "${msi}")
-execute_process(COMMAND "${CPACK_ZORVIK_WIXL}" -a x64 -o "${msi}" "${msiDir}/${CPACK_PACKAGE_FILE_NAME}.wxs"
+execute_process(COMMAND "${CPACK_ZORVIK_WIXL}" -a x64 -D Stage=. -D Win64=yes -o "${msi}"
+                        "${msiDir}/${CPACK_PACKAGE_FILE_NAME}.wxs" "${msiDir}/files.wxs"
                 WORKING_DIRECTORY "${stage}" RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0 OR NOT EXISTS "${msi}")
     message(FATAL_ERROR "wixl could not make ${msi}: ${result}\n${errors}")
