@@ -17,6 +17,21 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Zorvik)
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
+# The same bytes from the same commit (cmake/Reproducible.cmake): cpack runs
+# with the commit's time, the staged files take it, and each package is made
+# deterministic where its tool is not; beside the packages, the source archive.
+set(CPACK_ZORVIK_SOURCE_DATE_EPOCH "${ZORVIK_SOURCE_DATE_EPOCH}")
+set(CPACK_ZORVIK_SOURCE_COMMIT "${ZORVIK_SOURCE_COMMIT}")
+set(CPACK_ZORVIK_SOURCE_ARCHIVE "${ZORVIK_SOURCE_ARCHIVE}")
+set(CPACK_ZORVIK_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_ZORVIK_PROJECT_VERSION "${PROJECT_VERSION}")
+find_package(Git QUIET)
+set(CPACK_ZORVIK_GIT "${GIT_EXECUTABLE}")
+find_program(ZORVIK_STRIP_NONDETERMINISM strip-nondeterminism)
+set(CPACK_ZORVIK_STRIP_NONDETERMINISM "${ZORVIK_STRIP_NONDETERMINISM}")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/CPackEnvironment.cmake")
+list(APPEND CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/NormalizeStage.cmake")
+list(APPEND CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/FinishPackages.cmake")
 # The values reach CPack as written here, backslashes and all.
 set(CPACK_VERBATIM_VARIABLES ON)
 
@@ -62,6 +77,9 @@ if(WIN32)
     # and the compiler's runtime, which the Qt folder carries in licenses/
     # (scripts/build-windows-qt puts them there) with where Qt's source is.
     install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
+    # Which licence, and where the source is: the release's source archive.
+    configure_file("${PROJECT_SOURCE_DIR}/data/source.txt.in" SOURCE.txt @ONLY)
+    install(FILES "${CMAKE_CURRENT_BINARY_DIR}/SOURCE.txt" DESTINATION .)
     set(qtLicenses "${QT6_INSTALL_PREFIX}/licenses")
     if(EXISTS "${qtLicenses}/README.txt")
         install(DIRECTORY "${qtLicenses}/" DESTINATION licenses)
@@ -91,6 +109,7 @@ if(WIN32)
         endif()
     endif()
     install(CODE "
+        set(ENV{SOURCE_DATE_EPOCH} [[${ZORVIK_SOURCE_DATE_EPOCH}]])
         set(ZORVIK_PLUGIN_TYPES platforms styles)
         set(ZORVIK_STRIP [[${CMAKE_STRIP}]])
         include([[${CMAKE_CURRENT_LIST_DIR}/LeanWindowsFolder.cmake]])
