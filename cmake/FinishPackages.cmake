@@ -1,16 +1,24 @@
 # Run by cpack after it has made a package (CPACK_POST_BUILD_SCRIPTS):
 # - a zip is normalised with Debian's strip-nondeterminism: its entries sorted
 #   by name, each with the commit's time (in UTC: the zip's times are local
-#   ones) and rwxr-xr-x or rw-r--r--, and no extra fields;
+#   ones) and rwxr-xr-x or rw-r--r--, and no extra fields; so is the outer
+#   archive of a Debian package (ar), whose members otherwise take the
+#   permissions of the user's umask;
 # - the source archive of the commit, CPACK_ZORVIK_SOURCE_ARCHIVE, is written
 #   beside the packages (git archive: the commit's files, each with the
 #   commit's time), with its checksum, so that a release is its packages and
 #   their source.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    set(type "")
     if(package MATCHES "\\.zip$")
+        set(type zip)
+    elseif(package MATCHES "\\.deb$")
+        set(type ar)
+    endif()
+    if(type)
         if(NOT CPACK_ZORVIK_STRIP_NONDETERMINISM)
             message(WARNING "No strip-nondeterminism (Debian's package strip-nondeterminism): "
-                            "${package} keeps the order and times of this build")
+                            "${package} is left as this machine made it")
             continue()
         endif()
         set(timestamp "")
@@ -18,7 +26,7 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
             set(timestamp --timestamp "${CPACK_ZORVIK_SOURCE_DATE_EPOCH}")
         endif()
         execute_process(COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC
-                                "${CPACK_ZORVIK_STRIP_NONDETERMINISM}" --type zip ${timestamp} "${package}"
+                                "${CPACK_ZORVIK_STRIP_NONDETERMINISM}" --type ${type} ${timestamp} "${package}"
                         RESULT_VARIABLE result)
         if(NOT result EQUAL 0)
             message(FATAL_ERROR "strip-nondeterminism could not normalise ${package}: ${result}")
