@@ -26,7 +26,8 @@ foreach(package IN LISTS CPACK_PACKAGE_FILES)
             set(timestamp --timestamp "${CPACK_ZORVIK_SOURCE_DATE_EPOCH}")
         endif()
         execute_process(COMMAND "${CMAKE_COMMAND}" -E env TZ=UTC
-                                "${CPACK_ZORVIK_STRIP_NONDETERMINISM}" --type ${type} ${timestamp} "${package}"
+                                "${CPACK_ZORVIK_STRIP_NONDETERMINISM}" --normalizers +${type} --type ${type}
+                                ${timestamp} "${package}"
                         RESULT_VARIABLE result)
         if(NOT result EQUAL 0)
             message(FATAL_ERROR "strip-nondeterminism could not normalise ${package}: ${result}")
