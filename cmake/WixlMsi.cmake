@@ -172,4 +172,5 @@ execute_process(COMMAND "${CPACK_ZORVIK_MSIBUILD}" "${msi}" -i "${msiDir}/_Force
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "msibuild could not set the code page of ${msi}: ${result}\n${errors}")
 endif()
+include("${CMAKE_CURRENT_LIST_DIR}/MsiSummary.cmake")
 set(CPACK_EXTERNAL_BUILT_PACKAGES "${msi}")
