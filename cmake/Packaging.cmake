@@ -142,6 +142,12 @@ if(WIN32)
     string(JOIN "\n" CPACK_NSIS_DEFINES
         "  Target amd64-unicode"
         "  !include FileFunc.nsh")
+    # The installer stores each file with its time: the options page's file,
+    # which cpack writes just before makensis runs, takes the commit's too.
+    if(CMAKE_HOST_UNIX AND ZORVIK_SOURCE_DATE_EPOCH)
+        string(APPEND CPACK_NSIS_DEFINES
+            "\n  !system 'touch -c -d @${ZORVIK_SOURCE_DATE_EPOCH} NSIS.InstallOptions.ini' = 0")
+    endif()
     # Administrators uninstall silently with QuietUninstallString; Add/Remove
     # Programs shows the size.
     set(uninstallKey "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${PROJECT_NAME}")

@@ -3,8 +3,7 @@
 # the commit's, and no path of the build machine reaches a binary.
 #
 # Sets ZORVIK_SOURCE_ARCHIVE (the name of the release's source archive),
-# ZORVIK_SOURCE_COMMIT (the commit's hash, empty when it is not known),
-# ZORVIK_SOURCE_COMMIT_NOTE (", the commit HASH" for the licence notes) and
+# ZORVIK_SOURCE_COMMIT (the commit's hash, empty when it is not known) and
 # ZORVIK_SOURCE_DATE_EPOCH (the time of the build in seconds since 1970, UTC):
 # SOURCE_DATE_EPOCH when it is set, else the commit's time; the commit comes
 # from git, or from cmake/SourceCommit.cmake in a source archive.
@@ -35,12 +34,6 @@ else()
             endif()
         endif()
     endif()
-endif()
-
-# For the licence notes, which name the source archive and its commit.
-set(ZORVIK_SOURCE_COMMIT_NOTE "")
-if(ZORVIK_SOURCE_COMMIT)
-    set(ZORVIK_SOURCE_COMMIT_NOTE ", the commit\n ${ZORVIK_SOURCE_COMMIT}")
 endif()
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
