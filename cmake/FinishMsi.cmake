@@ -1,7 +1,8 @@
 # Included by cmake/WixlMsi.cmake (run by cpack -G External). zorvik_finish_msi
 # finishes the MSI that wixl made from STAGE: writes the versions of its
 # programs and DLLs into its File table (scripts/msi-file-versions), which wixl
-# leaves empty, and then, as the last change to it, signs it when a certificate
+# leaves empty, gives it a package code and times from the commit
+# (cmake/MsiSummary.cmake), and then, as the last change to it, signs it when a certificate
 # is given (scripts/sign-windows, cmake/Signing.cmake), under the product's name,
 # which Windows shows when it asks whether to let the MSI make changes.
 
@@ -11,6 +12,7 @@ function(zorvik_finish_msi msi stage)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "Could not write the file versions into ${msi}: ${result}\n${errors}")
     endif()
+    include("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/MsiSummary.cmake")
     execute_process(COMMAND "${CPACK_ZORVIK_SIGN}" --description "${CPACK_ZORVIK_PRODUCT_NAME}" "${msi}"
                     RESULT_VARIABLE result ERROR_VARIABLE errors)
     if(NOT result EQUAL 0)

@@ -17,6 +17,21 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Zorvik)
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
+# The same bytes from the same commit (cmake/Reproducible.cmake): cpack runs
+# with the commit's time, the staged files take it, and each package is made
+# deterministic where its tool is not; beside the packages, the source archive.
+set(CPACK_ZORVIK_SOURCE_DATE_EPOCH "${ZORVIK_SOURCE_DATE_EPOCH}")
+set(CPACK_ZORVIK_SOURCE_COMMIT "${ZORVIK_SOURCE_COMMIT}")
+set(CPACK_ZORVIK_SOURCE_ARCHIVE "${ZORVIK_SOURCE_ARCHIVE}")
+set(CPACK_ZORVIK_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_ZORVIK_PROJECT_VERSION "${PROJECT_VERSION}")
+find_package(Git QUIET)
+set(CPACK_ZORVIK_GIT "${GIT_EXECUTABLE}")
+find_program(ZORVIK_STRIP_NONDETERMINISM strip-nondeterminism)
+set(CPACK_ZORVIK_STRIP_NONDETERMINISM "${ZORVIK_STRIP_NONDETERMINISM}")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/CPackEnvironment.cmake")
+list(APPEND CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/NormalizeStage.cmake")
+list(APPEND CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/FinishPackages.cmake")
 # The values reach CPack as written here, backslashes and all.
 set(CPACK_VERBATIM_VARIABLES ON)
 
@@ -62,6 +77,9 @@ if(WIN32)
     # and the compiler's runtime, which the Qt folder carries in licenses/
     # (scripts/build-windows-qt puts them there) with where Qt's source is.
     install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION . RENAME LICENSE.txt)
+    # Which licence, and where the source is: the release's source archive.
+    configure_file("${PROJECT_SOURCE_DIR}/data/source.txt.in" SOURCE.txt @ONLY)
+    install(FILES "${CMAKE_CURRENT_BINARY_DIR}/SOURCE.txt" DESTINATION .)
     set(qtLicenses "${QT6_INSTALL_PREFIX}/licenses")
     if(EXISTS "${qtLicenses}/README.txt")
         install(DIRECTORY "${qtLicenses}/" DESTINATION licenses)
@@ -91,6 +109,7 @@ if(WIN32)
         endif()
     endif()
     install(CODE "
+        set(ENV{SOURCE_DATE_EPOCH} [[${ZORVIK_SOURCE_DATE_EPOCH}]])
         set(ZORVIK_PLUGIN_TYPES platforms styles)
         set(ZORVIK_STRIP [[${CMAKE_STRIP}]])
         include([[${CMAKE_CURRENT_LIST_DIR}/LeanWindowsFolder.cmake]])
@@ -122,6 +141,12 @@ if(WIN32)
     # Debian's makensis builds 64-bit installers with its amd64 stubs; the
     # default 32-bit stub does nothing where Windows has no 32-bit layer.
     set(CPACK_NSIS_DEFINES "  Target amd64-unicode")
+    # The installer stores each file with its time: the options page's file,
+    # which cpack writes just before makensis runs, takes the commit's too.
+    if(CMAKE_HOST_UNIX AND ZORVIK_SOURCE_DATE_EPOCH)
+        string(APPEND CPACK_NSIS_DEFINES
+            "\n  !system 'touch -c -d @${ZORVIK_SOURCE_DATE_EPOCH} NSIS.InstallOptions.ini' = 0")
+    endif()
     # Administrators uninstall silently with QuietUninstallString: the
     # uninstaller run in its folder (_?=) returns when it is done, with its
     # exit status. Add/Remove Programs shows the folder and the size of the
@@ -165,6 +190,21 @@ if(WIN32)
     set(CPACK_EXTERNAL_ENABLE_STAGING ON)
     set(CPACK_ZORVIK_WIXL "${ZORVIK_WIXL}")
     set(CPACK_ZORVIK_MSIBUILD "${ZORVIK_MSIBUILD}")
+    # The Python that has msitools' library (cmake/MsiSummary.cmake): the
+    # system one, even when another python3 comes first on PATH.
+    if(NOT ZORVIK_MSI_PYTHON)
+        find_program(systemPython python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CACHE)
+        find_program(pathPython python3 NO_CACHE)
+        foreach(candidate IN ITEMS ${systemPython} ${pathPython})
+            execute_process(COMMAND "${candidate}" -c "import gi; gi.require_version('Libmsi', '1.0')"
+                            RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+            if(result EQUAL 0)
+                set(ZORVIK_MSI_PYTHON "${candidate}" CACHE FILEPATH "Python 3 with msitools' library (Libmsi)")
+                break()
+            endif()
+        endforeach()
+    endif()
+    set(CPACK_ZORVIK_MSI_PYTHON "${ZORVIK_MSI_PYTHON}")
     set(CPACK_ZORVIK_WIXL_HEAT "${ZORVIK_WIXL_HEAT}")
     set(CPACK_ZORVIK_MSI_UPGRADE_CODE EFB7502F-F738-4DD1-A939-2922684BE242)
     set(CPACK_ZORVIK_TEXT_INSTALLER_INSTALLED
