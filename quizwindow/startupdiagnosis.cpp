@@ -197,11 +197,38 @@ QString failedPlatform(const StartupEnvironment &environment, const StartupRepor
         return QStringLiteral("Qt's platform plugin could not start: ") + oneLine(last.text);
     }
 
+    // Where Qt picks the platforms itself (wayland, then xcb, where a Wayland
+    // display is set), or Wayland alone is asked for, and its plugin is not
+    // installed.
+    const Attempt *missingWayland = nullptr;
+    bool displayUnreachable = false;
+    for (const Attempt &attempt : failure.attempts) {
+        if (!missingWayland && attempt.outcome == Attempt::NotInstalled && isWayland(attempt.name))
+            missingWayland = &attempt;
+        displayUnreachable = displayUnreachable || attempt.displayUnreachable;
+    }
+    if (missingWayland && (failure.attempts.size() == 1 || environment.platform.isEmpty())) {
+        const QString advice = packageAdvice(environment, missingWayland->name);
+        const QString install = advice.isEmpty() ? QStringLiteral("install it")
+                                                 : u"install it (" + advice + QStringLiteral(")");
+        if (environment.display.isEmpty())
+            return u"no display found: only a Wayland display is set (WAYLAND_DISPLAY="
+                    + environment.waylandDisplay + u"), and Qt's Wayland platform plugin is not "
+                    + u"installed: " + install + u", or set DISPLAY to an X server";
+        if (!displayUnreachable)
+            return u"Qt's Wayland platform plugin is not installed: " + install
+                    + u", or unset QT_QPA_PLATFORM to use the X server that DISPLAY names ("
+                    + environment.display + QStringLiteral(")");
+    }
+
     if (failure.attempts.size() > 1) {
         QStringList reasons;
         for (const Attempt &attempt : failure.attempts)
             reasons << quotedName(attempt.name) + reasonOf(environment, report, attempt);
-        return u"no platform plugin that " + platformVariable + u" names could start: "
+        const QString which = environment.platform.isEmpty()
+                ? QStringLiteral("that Qt tried")
+                : u"that " + platformVariable + u" names";
+        return u"no platform plugin " + which + u" could start: "
                 + reasons.join(QStringLiteral("; "));
     }
 
@@ -209,15 +236,6 @@ QString failedPlatform(const StartupEnvironment &environment, const StartupRepor
     const QString advice = packageAdvice(environment, attempt.name);
     const QString install = advice.isEmpty() ? QStringLiteral("install it")
                                              : u"install it (" + advice + QStringLiteral(")");
-    if (attempt.outcome == Attempt::NotInstalled && isWayland(attempt.name)) {
-        if (environment.display.isEmpty())
-            return u"no display found: only a Wayland display is set (WAYLAND_DISPLAY="
-                    + environment.waylandDisplay + u"), and Qt's Wayland platform plugin is not "
-                    + u"installed: " + install + u", or set DISPLAY to an X server";
-        return u"Qt's Wayland platform plugin is not installed: " + install
-                + u", or unset QT_QPA_PLATFORM to use the X server that DISPLAY names ("
-                + environment.display + QStringLiteral(")");
-    }
     if (attempt.outcome == Attempt::NotInstalled && environment.platform.isEmpty())
         return u"Qt's platform plugin " + quotedName(attempt.name) + u" is not installed"
                 + (advice.isEmpty() ? QString() : u": " + install);

@@ -177,6 +177,25 @@ void TestStartupDiagnosis::saysWhyTheStartFailed_data()
             << "no display found: only a Wayland display is set (WAYLAND_DISPLAY=wayland-0), and "
                "Qt's Wayland platform plugin is not installed: install it (on Debian and Ubuntu, "
                "the package qt6-wayland), or set DISPLAY to an X server";
+    QTest::newRow("Qt's own choice, with only a Wayland display, and no Wayland plugin")
+            << ""
+            << ""
+            << "wayland-0" << false << true << failed
+            << Said { notFound("wayland"), noConnection(""), notLoaded("xcb"), qtGivesUp } << ""
+            << ""
+            << "no display found: only a Wayland display is set (WAYLAND_DISPLAY=wayland-0), and "
+               "Qt's Wayland platform plugin is not installed: install it (on Debian and Ubuntu, "
+               "the package qt6-wayland), or set DISPLAY to an X server";
+    QTest::newRow("Qt's own choice, no Wayland plugin, and no X server answers")
+            << ""
+            << ":99.7"
+            << "wayland-0" << false << true << failed
+            << Said { notFound("wayland"), noConnection(":99.7"), notLoaded("xcb"), qtGivesUp }
+            << ""
+            << ""
+            << "no platform plugin that Qt tried could start: \"wayland\" is not installed (on "
+               "Debian and Ubuntu, the package qt6-wayland); \"xcb\": no display found: cannot "
+               "connect to DISPLAY=:99.7";
     QTest::newRow("Wayland asked for and not installed, with an X display")
             << "wayland"
             << ":0"
