@@ -3,7 +3,6 @@
 #include "startupdiagnosis.h"
 #include "stderrcapture.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
