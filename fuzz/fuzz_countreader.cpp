@@ -1,11 +1,10 @@
 // Fuzzes the reading of the question count. Every input is read twice: as
 // UTF-8 and as raw UTF-16. Each reading is checked against a second reader
-// written on other lines (it moves the decimal point in a string of digits
-// instead of counting places), and against properties that hold whatever the
-// grammar: the count is a whole number or an infinity, never NaN; the window's
-// rule accepts it exactly when its whole part lies within the bounds of a run
-// as the tests know them (tests/data/texts.json); a plain integer below 1000
-// at the very start reads as itself.
+// written on other lines (it drops the format characters first, and moves the
+// decimal point in a string of digits instead of counting places), and against properties that hold
+// whatever the grammar: the count is a whole number or an infinity, never NaN; the window's rule
+// accepts it exactly when its whole part lies within the bounds of a run as the tests know them
+// (tests/data/texts.json); a plain integer below 1000 at the very start reads as itself.
 
 #include "tests/testdata.h"
 #include "zorvik2/countreader.h"
@@ -73,6 +72,27 @@ std::string withoutLeadingZeros(std::string s)
 bool anyNonZero(std::string_view s)
 {
     return s.find_first_not_of('0') != std::string_view::npos;
+}
+
+// The text as the box shows it: without the code points of Unicode category
+// Cf (format characters), a surrogate pair taken as one code point and a lone
+// surrogate as itself.
+std::u16string shown(std::u16string_view s)
+{
+    std::u16string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const bool pair = QChar::isHighSurrogate(s[i]) && i + 1 < s.size()
+                && QChar::isLowSurrogate(s[i + 1]);
+        const char32_t code = pair ? QChar::surrogateToUcs4(s[i], s[i + 1]) : char32_t(s[i]);
+        if (QChar::category(code) != QChar::Other_Format) {
+            out += s[i];
+            if (pair)
+                out += s[i + 1];
+        }
+        if (pair)
+            ++i;
+    }
+    return out;
 }
 
 Whole referenceRead(std::u16string_view s)
@@ -182,7 +202,8 @@ void check(std::u16string_view text)
     if (!std::isinf(read) && read != std::floor(read))
         fail("not a whole number", text, read);
 
-    const Whole expected = referenceRead(text);
+    const std::u16string visible = shown(text);
+    const Whole expected = referenceRead(visible);
     const std::size_t length = expected.digits.size();
     const double sign = expected.negative ? -1.0 : 1.0;
     if (expected.huge || length > 309) {
@@ -211,13 +232,13 @@ void check(std::u16string_view text)
     if (accepted != inRange)
         fail(accepted ? "accepted out of range" : "refused within range", text, read);
 
-    // A plain integer below 1000 at the very start, ended by anything that
-    // cannot carry the number on, reads as itself.
-    const std::size_t lead = digitRun(text, 0);
+    // A plain integer below 1000 at the very start of what the box shows,
+    // ended by anything that cannot carry the number on, reads as itself.
+    const std::size_t lead = digitRun(visible, 0);
     if (lead >= 1 && lead <= 3) {
-        const char16_t after = lead < text.size() ? text[lead] : u' ';
+        const char16_t after = lead < visible.size() ? visible[lead] : u' ';
         const bool ends = after != u'.' && after != u',' && after != u'e' && after != u'E';
-        const int plain = std::stoi(narrow(text.substr(0, lead)));
+        const int plain = std::stoi(narrow(std::u16string_view(visible).substr(0, lead)));
         if (ends && read != plain)
             fail("a plain integer does not read as itself", text, read);
     }

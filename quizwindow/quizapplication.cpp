@@ -1,5 +1,9 @@
 #include "quizapplication.h"
 
+#include "startupdiagnosis.h"
+#include "stderrcapture.h"
+
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -7,38 +11,21 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 #include <vector>
 
 namespace {
 
-const char *programName = "zorvik";
+QByteArray programName = "zorvik";
 
-// Ends the program, before it has a window, with one line that says why and
-// what to do.
-[[noreturn]] void cannotStart(const QByteArray &why)
-{
-    std::fprintf(stderr, "%s: %s\n", programName, why.constData());
-    std::fflush(stderr);
-    std::_Exit(1);
-}
-
-[[noreturn]] void noDisplay(const QByteArray &why)
-{
-    cannotStart("no display found: " + why);
-}
-
-// Until the application object stands: Qt ends the program when its platform
-// plugin cannot start, with advice that does not apply. What went wrong is
-// gathered from what Qt says on the way, and said in one line instead: the
-// display named cannot be reached (xcb), the platform plugin asked for is not
-// installed or cannot be loaded, or it could not start. What Qt says meanwhile
-// is held, and passed on once the start has succeeded.
+// Until the application object stands, what Qt says is held, and what is
+// written straight to the standard error too: Qt ends the program when its
+// platform plugin cannot start, with advice that does not apply. What went
+// wrong is worked out from what was said (startupdiagnosis.h) and told in one
+// line instead; once the start has succeeded, it is all passed on.
 QtMessageHandler defaultHandler = nullptr;
-bool displayUnreachable = false;
-QByteArray missingPlugin; // the first asked for that is not installed
-QByteArray brokenPlugin; // found, and not loaded
+StartupEnvironment environment;
+StderrCapture written;
 
 struct HeldMessage {
     QtMsgType type;
@@ -50,132 +37,133 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> heldMessages;
 
-QByteArray quoted(const QString &message)
+// Qt's count of warnings and critical messages, by which QT_FATAL_WARNINGS
+// and QT_FATAL_CRITICALS end the program at the nth.
+int fatalWarning = 0;
+int fatalCritical = 0;
+int warnings = 0;
+int criticals = 0;
+
+// The one argument Qt is handed: the program's name.
+int qtArgc = 1;
+char *qtArgv[] = { nullptr, nullptr };
+QByteArray qtProgram;
+
+void passOn(const HeldMessage &held)
 {
-    const qsizetype open = message.indexOf(u'"');
-    const qsizetype close = message.indexOf(u'"', open + 1);
-    return open < 0 || close < 0 ? QByteArray()
-                                 : message.mid(open + 1, close - open - 1).toLocal8Bit();
+    const QMessageLogContext context(held.file, held.line, held.function, held.category);
+    defaultHandler(held.type, context, held.message);
 }
 
-constexpr const char *waylandPackage = "on Debian and Ubuntu, the package qt6-wayland";
-constexpr const char *pluginsPackage = "on Debian and Ubuntu, the package qt6-qpa-plugins";
-
-[[noreturn]] void platformFailed(const QString &fatalMessage)
+// Ends the program, before it has a window, with one line that says why and
+// what to do.
+[[noreturn]] void cannotStart(const QString &why)
 {
-    const QByteArray display = qgetenv("DISPLAY");
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    const bool waylandMissing = missingPlugin.startsWith("wayland");
-    if (waylandMissing && display.isEmpty())
-        noDisplay("only a Wayland display is set (WAYLAND_DISPLAY=" + wayland
-                + "), and Qt's Wayland platform plugin is not installed: install it ("
-                + waylandPackage + "), or set DISPLAY to an X server");
-    if (waylandMissing && !displayUnreachable)
-        cannotStart(QByteArray("Qt's Wayland platform plugin is not installed: install it (")
-                + waylandPackage
-                + "), or unset QT_QPA_PLATFORM to use the X server that DISPLAY names (" + display
-                + ")");
-    if (displayUnreachable)
-        noDisplay("cannot connect to DISPLAY=" + display);
-    if (!brokenPlugin.isEmpty())
-        cannotStart("Qt's platform plugin \"" + brokenPlugin
-                + "\" is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why): "
-                  "reinstall it ("
-                + (brokenPlugin.startsWith("wayland") ? waylandPackage : pluginsPackage) + ")");
-    if (!missingPlugin.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        cannotStart("Qt's platform plugin \"" + missingPlugin + "\" is not installed: install it ("
-                + pluginsPackage + ")");
-    if (!missingPlugin.isEmpty()) {
-        const QString availableLead = QStringLiteral("Available platform plugins are: ");
-        const qsizetype at = fatalMessage.indexOf(availableLead);
-        QByteArray available = at < 0
-                ? QByteArray()
-                : fatalMessage.mid(at + availableLead.size()).section(u'.', 0, 0).toLocal8Bit();
-        cannotStart("there is no Qt platform plugin \"" + missingPlugin
-                + "\": set QT_QPA_PLATFORM to one that is installed"
-                + (available.isEmpty() ? QByteArray() : " (" + available + ")") + ", or unset it");
+    std::fprintf(stderr, "%s: %s\n", programName.constData(), why.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// With QT_DEBUG_PLUGINS, what Qt said on the way is what the user asked for:
+// it comes before the line, all but Qt's fatal message, whose gist the line
+// gives.
+[[noreturn]] void failed(StartupEnd end, const QString &platform = {})
+{
+    StartupReport report;
+    report.end = end;
+    report.platform = platform;
+    const QByteArray text = written.stop();
+    report.written = QString::fromLocal8Bit(text);
+    if (environment.debugPlugins) {
+        std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+        for (const HeldMessage &held : heldMessages) {
+            if (held.type != QtFatalMsg)
+                passOn(held);
+        }
     }
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    cannotStart("Qt's platform plugin"
-            + (platform.isEmpty() ? QByteArray() : " \"" + platform + '"')
-            + " could not start: " + fatalMessage.simplified().toLocal8Bit());
+    for (const HeldMessage &held : heldMessages)
+        report.said.append({ held.type, QString::fromLatin1(held.category), held.message });
+    cannotStart(failedStart(environment, report));
 }
 
 void startupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    const QByteArrayView category(context.category ? context.category : "");
-    if (type == QtFatalMsg)
-        platformFailed(message); // nothing but the platform's start can end it here
-    if (category == "qt.qpa.xcb" && message.startsWith(u"could not connect to display"))
-        displayUnreachable = true;
-    if (category == "qt.qpa.plugin" && message.startsWith(u"Could not find the Qt platform plugin")
-            && missingPlugin.isEmpty())
-        missingPlugin = quoted(message);
-    if (category == "qt.qpa.plugin" && message.startsWith(u"Could not load the Qt platform plugin"))
-        brokenPlugin = quoted(message);
     heldMessages.push_back(
             { type, context.file, context.line, context.function, context.category, message });
+    if (type == QtFatalMsg)
+        failed(StartupEnd::PlatformFailed); // nothing but the platform's start can end it here
+    const bool warningCounted = type == QtWarningMsg || type == QtCriticalMsg;
+    if ((warningCounted && ++warnings == fatalWarning)
+            || (type == QtCriticalMsg && ++criticals == fatalCritical))
+        failed(StartupEnd::WarningMadeFatal);
+}
+
+QString executablePath()
+{
+#ifdef Q_OS_LINUX
+    return QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+#else
+    return {};
+#endif
 }
 
 } // namespace
 
-int &QuizApplication::requireDisplay(int &argc, char **argv)
+int &QuizApplication::prepareStart(int argc, char **argv)
 {
-    if (argc > 0 && argv[0]) {
-        const char *slash = std::strrchr(argv[0], '/');
-        const char *backslash = std::strrchr(argv[0], '\\');
-        programName = std::max(slash, backslash) ? std::max(slash, backslash) + 1 : argv[0];
-    }
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // The platform plugins that need a display; Qt picks xcb or wayland when
-    // none is named.
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    bool named = !platform.isEmpty();
-    for (int i = 1; i < argc; ++i)
-        named = named || std::strcmp(argv[i], "-platform") == 0;
-    bool needsDisplay = !named;
-    for (const QByteArray &choice : platform.split(';')) {
-        const QByteArray plugin = choice.split(':').front();
-        needsDisplay = needsDisplay || plugin == "xcb" || plugin.startsWith("wayland");
-    }
-    if (needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY")
-            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    const QString argv0 = argc > 0 && argv[0] ? QString::fromLocal8Bit(argv[0]) : QString();
+    programName = programNameOf(argv0, executablePath()).toLocal8Bit();
+    qtProgram = argv0.isEmpty() ? programName : QByteArray(argv[0]);
+    qtArgv[0] = qtProgram.data();
+
+    environment.platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    environment.display = qEnvironmentVariable("DISPLAY");
+    environment.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
+    environment.debugPlugins = qEnvironmentVariableIntValue("QT_DEBUG_PLUGINS") > 0;
+#ifdef Q_OS_LINUX
+    environment.onLinux = true;
 #endif
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString noDisplay = missingDisplay(environment);
+    if (!noDisplay.isEmpty())
+        cannotStart(noDisplay);
+
+    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QByteArray bus = sessionBusAddress(qgetenv("DBUS_SESSION_BUS_ADDRESS"),
+            !runtimeFolder.isEmpty() && QFileInfo::exists(runtimeFolder + QStringLiteral("/bus")));
+    if (!bus.isEmpty())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+#endif
+    const QString badScale = unusableScaleFactor(qgetenv("QT_SCALE_FACTOR"));
+    if (!badScale.isEmpty()) {
+        std::fprintf(
+                stderr, "%s: %s\n", programName.constData(), badScale.toLocal8Bit().constData());
+        qunsetenv("QT_SCALE_FACTOR");
+    }
+
+    fatalWarning = fatalMessageNumber(qgetenv("QT_FATAL_WARNINGS"));
+    fatalCritical = fatalMessageNumber(qgetenv("QT_FATAL_CRITICALS"));
     defaultHandler = qInstallMessageHandler(startupHandler);
-    return argc;
+    written.start();
+    return qtArgc;
 }
 
 QuizApplication::QuizApplication(int &argc, char **argv)
-    : QApplication(requireDisplay(argc, argv), argv)
+    : QApplication(prepareStart(argc, argv), qtArgv)
 {
     qInstallMessageHandler(defaultHandler);
     // A platform that started without a screen (linuxfb without a frame buffer,
-    // say) could show no window.
-    if (!primaryScreen()) {
-        const QByteArray platform = platformName().toLocal8Bit();
-        // What the plugin said of it, without the word on the runtime folder
-        // that comes whatever the platform.
-        QStringList said;
-        for (const HeldMessage &held : heldMessages) {
-            if (held.type == QtWarningMsg || held.type == QtCriticalMsg) {
-                QString message = held.message.simplified();
-                if (message.endsWith(u'.'))
-                    message.chop(1);
-                if (!message.startsWith(u"QStandardPaths"))
-                    said << message;
-            }
-        }
-        const QByteArray why
-                = said.isEmpty() ? QByteArray() : ": " + said.join(u"; ").toLocal8Bit();
-        cannotStart("Qt's platform plugin \"" + platform + "\" has no screen to show the window on"
-                + why);
-    }
+    // say) could show no window; nor can one that shows Vulkan surfaces alone.
+    const QString platform = platformName();
+    if (!primaryScreen())
+        failed(StartupEnd::NoScreen, platform);
+    if (showsNoWindows(platform))
+        failed(StartupEnd::NoWindows, platform);
     // The platform started after all: what was said on the way is passed on.
-    for (const HeldMessage &held : std::exchange(heldMessages, {})) {
-        const QMessageLogContext context(held.file, held.line, held.function, held.category);
-        defaultHandler(held.type, context, held.message);
-    }
+    const QByteArray text = written.stop();
+    std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
+    for (const HeldMessage &held : std::exchange(heldMessages, {}))
+        passOn(held);
     installQtTranslation(this);
 }
 

@@ -90,6 +90,56 @@ void TestCountReader::readsTheLeadingNumber_data()
     QTest::newRow("trailing letters") << "12abc" << 12.0 << true;
     QTest::newRow("leading zeros") << "0005" << 5.0 << true;
 
+    // Format characters (Unicode category Cf) show as nothing in the box, and
+    // count as nothing wherever they stand.
+    QTest::newRow("left-to-right mark before the number")
+            << QStringLiteral("\u200E12") << 12.0 << true;
+    QTest::newRow("right-to-left mark before the number")
+            << QStringLiteral("\u200F12") << 12.0 << true;
+    QTest::newRow("Arabic letter mark before the number")
+            << QStringLiteral("\u061C12") << 12.0 << true;
+    QTest::newRow("zero-width space before the number")
+            << QStringLiteral("\u200B12") << 12.0 << true;
+    QTest::newRow("zero-width non-joiner before the number")
+            << QStringLiteral("\u200C12") << 12.0 << true;
+    QTest::newRow("zero-width joiner before the number")
+            << QStringLiteral("\u200D12") << 12.0 << true;
+    QTest::newRow("left-to-right embedding before the number")
+            << QStringLiteral("\u202A12\u202C") << 12.0 << true;
+    QTest::newRow("right-to-left embedding before the number")
+            << QStringLiteral("\u202B12\u202C") << 12.0 << true;
+    QTest::newRow("left-to-right override before the number")
+            << QStringLiteral("\u202D12\u202C") << 12.0 << true;
+    QTest::newRow("right-to-left override before the number")
+            << QStringLiteral("\u202E12\u202C") << 12.0 << true;
+    QTest::newRow("left-to-right isolate around the number")
+            << QStringLiteral("\u206612\u2069") << 12.0 << true;
+    QTest::newRow("right-to-left isolate around the number")
+            << QStringLiteral("\u206712\u2069") << 12.0 << true;
+    QTest::newRow("first-strong isolate around the number")
+            << QStringLiteral("\u206812\u2069") << 12.0 << true;
+    QTest::newRow("word joiner before the number") << QStringLiteral("\u206012") << 12.0 << true;
+    QTest::newRow("byte order mark before the number")
+            << QStringLiteral("\uFEFF12") << 12.0 << true;
+    QTest::newRow("soft hyphen before the number") << QStringLiteral("\u00AD12") << 12.0 << true;
+    QTest::newRow("Mongolian vowel separator before the number")
+            << QStringLiteral("\u180E12") << 12.0 << true;
+    QTest::newRow("language tag, beyond U+FFFF, before the number")
+            << QStringLiteral("\U000E000112") << 12.0 << true;
+    QTest::newRow("zero-width space between the digits")
+            << QStringLiteral("1\u200B2") << 12.0 << true;
+    QTest::newRow("right-to-left mark between sign and digits")
+            << QStringLiteral("-\u200F7") << -7.0 << false;
+    QTest::newRow("left-to-right mark after blanks")
+            << QStringLiteral(" \u200E 12") << 12.0 << true;
+    QTest::newRow("zero-width space before the point")
+            << QStringLiteral("7\u200B.9") << 7.0 << true;
+    QTest::newRow("zero-width space inside the exponent")
+            << QStringLiteral("1e\u200B1") << 10.0 << true;
+    QTest::newRow("only format characters") << QStringLiteral("\u200E\u200B\uFEFF") << 0.0 << false;
+    QTest::newRow("a lone high surrogate is no format character")
+            << QStringLiteral("12") + QChar(0xDB40) << 12.0 << true;
+
     // Exponents.
     QTest::newRow("exponent") << "1e1" << 10.0 << true;
     QTest::newRow("capital exponent with fraction") << "2.5E1" << 25.0 << true;

@@ -1,6 +1,7 @@
 #include "countreader.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <algorithm>
 #include <limits>
@@ -31,10 +32,33 @@ void increment(std::string &digits)
     digits.insert(digits.begin(), '1');
 }
 
+// The text without its format characters (Unicode category Cf: direction and
+// isolate marks, zero-width spaces and joiners, U+FEFF, the soft hyphen),
+// which the box shows as nothing and which a right-to-left keyboard layout
+// types: what is read is what the box shows.
+QString withoutFormatCharacters(QStringView text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        char32_t c = text[i].unicode();
+        qsizetype length = 1;
+        if (text[i].isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            length = 2;
+        }
+        if (QChar::category(c) != QChar::Other_Format)
+            kept.append(text.mid(i, length));
+        i += length;
+    }
+    return kept;
+}
+
 } // namespace
 
-// The grammar, in one sentence: blanks, then an optional sign (+, - or the
-// minus sign U+2212), then decimal digits with at most one point or comma among
+// The grammar, in one sentence, once the format characters are left out: blanks, then an optional
+// sign (+, - or the minus sign U+2212), then decimal digits with at most one point or comma among
 // them and at least one digit in all, then optionally e or E with an optional
 // sign and at least one digit; the number ends at the first character that does
 // not fit, and a text with no digits where the number should begin reads as 0.
@@ -42,8 +66,10 @@ void increment(std::string &digits)
 // The number is rounded down on its decimal digits, before anything is turned
 // into a double: 4.99999999999999999999 is below 5, though the nearest double
 // to it is 5 itself.
-double readCount(QStringView text)
+double readCount(QStringView typed)
 {
+    const QString kept = withoutFormatCharacters(typed);
+    const QStringView text(kept);
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i].isSpace())

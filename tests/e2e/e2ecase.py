@@ -20,7 +20,7 @@ SHOW_RESULT = designs.SHARED["showResultCaption"]
 
 
 class Interrupted(Exception):
-    """The run was stopped by Ctrl-C, SIGQUIT or SIGTERM."""
+    """The run was stopped by Ctrl-C, SIGQUIT, SIGTERM or SIGHUP."""
 
 
 _result = None  # the result of the test that runs
@@ -28,7 +28,7 @@ _result = None  # the result of the test that runs
 
 def _interrupt(signum, frame):
     # Once: the test ends here, its cleanups run undisturbed, and no other starts.
-    for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGTERM):
+    for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGTERM, signal.SIGHUP):
         signal.signal(s, signal.SIG_IGN)
     if _result is not None:
         _result.stop()
@@ -183,6 +183,6 @@ class QuizCase(ProgramCase):
 
 
 def main():
-    for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGTERM):
+    for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGTERM, signal.SIGHUP):
         signal.signal(s, _interrupt)
     unittest.main(verbosity=2, warnings="ignore")

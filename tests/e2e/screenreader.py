@@ -20,6 +20,7 @@ Use one ScreenReader per app under test (Orca starts in about 1 s).
 Standard library only; speech-dispatcher, orca, xdotool are Debian packages.
 """
 
+import ctypes
 import fcntl
 import gettext
 import html
@@ -120,6 +121,19 @@ def orca_runs_apart():
         return False
 
 
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    """In the child, before it runs its program: it is sent SIGTERM when this
+    process ends, however it ends (a test stopped by any signal, SIGKILL too),
+    so that no speech server or Orca outlives the test that started it."""
+    parent = os.getppid()
+    ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+    if os.getppid() != parent:  # ended already
+        os._exit(1)
+
+
 class ScreenReaderError(RuntimeError):
     pass
 
@@ -203,7 +217,8 @@ class ScreenReader:
     def _spawn(self, name, argv, env):
         out = open(os.path.join(self.dir, name + ".out"), "wb")
         p = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=out,
-                             stderr=subprocess.STDOUT, start_new_session=True)
+                             stderr=subprocess.STDOUT, start_new_session=True,
+                             preexec_fn=_die_with_parent)
         out.close()
         self._procs.append((name, p))
         return p
