@@ -5,3 +5,36 @@
 if(CPACK_ZORVIK_SOURCE_DATE_EPOCH)
     set(ENV{SOURCE_DATE_EPOCH} "${CPACK_ZORVIK_SOURCE_DATE_EPOCH}")
 endif()
+
+# The installer's script is a copy of one CMake's NSIS template
+# (cmake/NsisTemplate.cmake): made by another CMake, the installer could lack
+# what that one's template does, so it is not made.
+if(CPACK_GENERATOR STREQUAL "NSIS" AND CPACK_ZORVIK_NSIS_TEMPLATE_CMAKE
+   AND NOT CMAKE_VERSION VERSION_EQUAL CPACK_ZORVIK_NSIS_TEMPLATE_CMAKE)
+    message(FATAL_ERROR "The installer's script ${CPACK_ZORVIK_NSIS_TEMPLATE} was made from "
+                        "CMake ${CPACK_ZORVIK_NSIS_TEMPLATE_CMAKE}'s NSIS template, and this is CMake "
+                        "${CMAKE_VERSION}: make the installer with CMake ${CPACK_ZORVIK_NSIS_TEMPLATE_CMAKE}, "
+                        "or copy ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in over it and carry "
+                        "each change marked \"Zorvik:\" into it")
+endif()
+
+# Whether the Windows packages are signed, said once per cpack run (each
+# generator reads this file), with the certificate in the environment now,
+# which scripts/sign-windows signs with; a certificate that cannot be read
+# fails here, before anything is made.
+get_property(signingSaid GLOBAL PROPERTY ZORVIK_SIGNING_SAID)
+if(CPACK_ZORVIK_WINDOWS_PACKAGES AND NOT signingSaid)
+    set_property(GLOBAL PROPERTY ZORVIK_SIGNING_SAID TRUE)
+    if(CPACK_ZORVIK_SIGN)
+        execute_process(COMMAND "${CPACK_ZORVIK_SIGN}" --status
+                        OUTPUT_VARIABLE signingStatus ERROR_VARIABLE signingErrors
+                        RESULT_VARIABLE result OUTPUT_STRIP_TRAILING_WHITESPACE)
+        if(NOT result EQUAL 0)
+            message(FATAL_ERROR "${signingErrors}")
+        endif()
+        message(STATUS "${signingStatus}")
+    else()
+        message(STATUS "Windows packages: unsigned, as signing them (scripts/sign-windows) takes a Unix "
+                       "host with bash and osslsigncode (see README, \"Signing the Windows packages\")")
+    endif()
+endif()

@@ -7,7 +7,7 @@
 # - the source archive of the commit, CPACK_ZORVIK_SOURCE_ARCHIVE, is written
 #   beside the packages (git archive: the commit's files, each with the
 #   commit's time), with its checksum, so that a release is its packages and
-#   their source.
+#   their source; once, however many packages the cpack run makes.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     set(type "")
     if(package MATCHES "\\.zip$")
@@ -40,6 +40,12 @@ endforeach()
 if(NOT CPACK_PACKAGE_VERSION STREQUAL CPACK_ZORVIK_PROJECT_VERSION)
     return()
 endif()
+# And once per cpack run, which runs this script after each of its generators.
+get_property(archiveMade GLOBAL PROPERTY ZORVIK_SOURCE_ARCHIVE_MADE)
+if(archiveMade)
+    return()
+endif()
+set_property(GLOBAL PROPERTY ZORVIK_SOURCE_ARCHIVE_MADE TRUE)
 set(archive "${CPACK_PACKAGE_DIRECTORY}/${CPACK_ZORVIK_SOURCE_ARCHIVE}")
 if(NOT CPACK_ZORVIK_GIT OR NOT CPACK_ZORVIK_SOURCE_COMMIT OR NOT EXISTS "${CPACK_ZORVIK_SOURCE_DIR}/.git")
     # Built from a source archive (or a copy without git): that archive is

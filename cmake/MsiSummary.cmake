@@ -1,15 +1,11 @@
 # Included by cmake/FinishMsi.cmake once the MSI is made, before anything signs
 # it: wixl gives each MSI a random package code and the time it runs; here the
 # package code comes from the version and the commit (the same MSI keeps it, a
-# different one gets another), and the times are the commit's.
-if(NOT CPACK_ZORVIK_MSI_PYTHON)
-    message(FATAL_ERROR "No Python with msitools' library to set the MSI's package code with "
-                        "(Debian's packages python3-gi, gir1.2-libmsi-1.0)")
-endif()
+# different one gets another), and the times are the commit's
+# (scripts/msi-summary).
 string(UUID packageCode NAMESPACE "${CPACK_ZORVIK_MSI_UPGRADE_CODE}"
        NAME "package ${CPACK_PACKAGE_VERSION} ${CPACK_ZORVIK_SOURCE_COMMIT}" TYPE SHA1 UPPER)
-execute_process(COMMAND "${CPACK_ZORVIK_MSI_PYTHON}" "${CMAKE_CURRENT_LIST_DIR}/msi-summary.py"
-                        "${msi}" "{${packageCode}}" ${CPACK_ZORVIK_SOURCE_DATE_EPOCH}
+execute_process(COMMAND "${CPACK_ZORVIK_MSI_SUMMARY}" "${msi}" "{${packageCode}}" ${CPACK_ZORVIK_SOURCE_DATE_EPOCH}
                 RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "Could not set the package code of ${msi}: ${result}\n${errors}")

@@ -190,21 +190,7 @@ if(WIN32)
     set(CPACK_EXTERNAL_ENABLE_STAGING ON)
     set(CPACK_ZORVIK_WIXL "${ZORVIK_WIXL}")
     set(CPACK_ZORVIK_MSIBUILD "${ZORVIK_MSIBUILD}")
-    # The Python that has msitools' library (cmake/MsiSummary.cmake): the
-    # system one, even when another python3 comes first on PATH.
-    if(NOT ZORVIK_MSI_PYTHON)
-        find_program(systemPython python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CACHE)
-        find_program(pathPython python3 NO_CACHE)
-        foreach(candidate IN ITEMS ${systemPython} ${pathPython})
-            execute_process(COMMAND "${candidate}" -c "import gi; gi.require_version('Libmsi', '1.0')"
-                            RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
-            if(result EQUAL 0)
-                set(ZORVIK_MSI_PYTHON "${candidate}" CACHE FILEPATH "Python 3 with msitools' library (Libmsi)")
-                break()
-            endif()
-        endforeach()
-    endif()
-    set(CPACK_ZORVIK_MSI_PYTHON "${ZORVIK_MSI_PYTHON}")
+    set(CPACK_ZORVIK_MSI_SUMMARY "${PROJECT_SOURCE_DIR}/scripts/msi-summary")
     set(CPACK_ZORVIK_WIXL_HEAT "${ZORVIK_WIXL_HEAT}")
     set(CPACK_ZORVIK_MSI_UPGRADE_CODE EFB7502F-F738-4DD1-A939-2922684BE242)
     set(CPACK_ZORVIK_TEXT_INSTALLER_INSTALLED

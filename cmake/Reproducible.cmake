@@ -3,7 +3,9 @@
 # the commit's, and no path of the build machine reaches a binary.
 #
 # Sets ZORVIK_SOURCE_ARCHIVE (the name of the release's source archive),
-# ZORVIK_SOURCE_COMMIT (the commit's hash, empty when it is not known) and
+# ZORVIK_SOURCE_COMMIT (the commit's hash, empty when it is not known),
+# ZORVIK_SOURCE_COMMIT_NAMED (": the commit HASH of the programs' repository",
+# or empty) and
 # ZORVIK_SOURCE_DATE_EPOCH (the time of the build in seconds since 1970, UTC):
 # SOURCE_DATE_EPOCH when it is set, else the commit's time; the commit comes
 # from git, or from cmake/SourceCommit.cmake in a source archive.
@@ -34,6 +36,14 @@ else()
             endif()
         endif()
     endif()
+endif()
+
+# How the licence notes name the commit (data/copyright.in, data/source.txt.in):
+# not at all when it is not known.
+if(ZORVIK_SOURCE_COMMIT)
+    set(ZORVIK_SOURCE_COMMIT_NAMED ": the commit ${ZORVIK_SOURCE_COMMIT} of the programs' repository")
+else()
+    set(ZORVIK_SOURCE_COMMIT_NAMED "")
 endif()
 
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
