@@ -135,7 +135,6 @@ if(WIN32)
     foreach(program IN LISTS ZORVIK_PROGRAMS)
         list(APPEND CPACK_PACKAGE_EXECUTABLES ${program} "${ZORVIK_${program}_NAME_RU}")
     endforeach()
-    set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
     set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
     set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
     # Debian's makensis builds 64-bit installers with its amd64 stubs; the
@@ -162,15 +161,19 @@ if(WIN32)
     # be closed before it is replaced or removed.
     set(CPACK_ZORVIK_UNINSTALL_SHORTCUT "Удалить ${ZORVIK_PRODUCT_NAME_RU}")
     set(CPACK_ZORVIK_TEXT_RUNNING
-        "Закройте программу «$R8»: пока она открыта, ${ZORVIK_PRODUCT_NAME_RU} нельзя ни обновить, ни удалить. Затем запустите программу установки или удаления снова.")
+        "Закройте программу «$R8»: пока она открыта, программу «${ZORVIK_PRODUCT_NAME_RU}» нельзя ни обновить, ни удалить. Затем запустите программу установки или удаления снова.")
     set(CPACK_ZORVIK_TEXT_MSI_INSTALLED
         "${ZORVIK_PRODUCT_NAME_RU} уже установлен на этом компьютере из пакета MSI. Обновляйте его новым пакетом MSI или сначала удалите его в «Приложениях» Windows.")
+    # A newer version installed: the installer's text (the installed version
+    # in $1), and the MSI's (its own version in [ProductVersion]).
     set(CPACK_ZORVIK_TEXT_NEWER_INSTALLED
-        "Уже установлена более новая версия ${ZORVIK_PRODUCT_NAME_RU}: $1. Чтобы установить версию \${VERSION}, сначала удалите установленную в «Приложениях» Windows.")
+        "Уже установлена более новая версия программы «${ZORVIK_PRODUCT_NAME_RU}»: $1. Чтобы установить версию \${VERSION}, сначала удалите установленную в «Приложениях» Windows.")
+    set(CPACK_ZORVIK_TEXT_MSI_NEWER_INSTALLED
+        "Уже установлена более новая версия программы «${ZORVIK_PRODUCT_NAME_RU}». Чтобы установить версию [ProductVersion], сначала удалите установленную в «Приложениях» Windows.")
     set(CPACK_ZORVIK_TEXT_UNINSTALL_FAILED
-        "Установленную версию ${ZORVIK_PRODUCT_NAME_RU} удалить не удалось, и новая не установлена.")
+        "Установленную версию программы «${ZORVIK_PRODUCT_NAME_RU}» удалить не удалось, и новая версия не установлена.")
     set(CPACK_ZORVIK_TEXT_NOT_REMOVED
-        "Не все файлы ${ZORVIK_PRODUCT_NAME_RU} удалось удалить: какой-то из них занят. Закройте программы ${ZORVIK_PRODUCT_NAME_RU} и запустите удаление снова.")
+        "Не все файлы программы «${ZORVIK_PRODUCT_NAME_RU}» удалось удалить: какой-то из них занят. Закройте все программы «${ZORVIK_PRODUCT_NAME_RU}» и запустите удаление снова.")
     set(CPACK_ZORVIK_NSIS_PROGRAMS "")
     foreach(program IN LISTS ZORVIK_PROGRAMS)
         string(APPEND CPACK_ZORVIK_NSIS_PROGRAMS
@@ -203,8 +206,9 @@ if(WIN32)
     endforeach()
     set(CPACK_ZORVIK_ICON "${PROJECT_SOURCE_DIR}/data/zorvik.ico")
     set(CPACK_ZORVIK_BINDIR "${CMAKE_INSTALL_BINDIR}")
-    # Both packages refuse a Windows older than 10 (the first build of which
-    # is 10240), with this text.
+    # Both packages refuse a Windows older than 10, with this text: the
+    # installer by NSIS's own test (WinVer.nsh's AtLeastWin10), the MSI by the
+    # build number, which is 10240 in the first Windows 10.
     set(CPACK_ZORVIK_WINDOWS_10_BUILD 10240)
     set(CPACK_ZORVIK_TEXT_OLD_WINDOWS
         "${ZORVIK_PRODUCT_NAME_RU} работает в Windows 10 и новее. На этом компьютере Windows старше, и ${ZORVIK_PRODUCT_NAME_RU} не установлен.")

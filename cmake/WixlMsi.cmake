@@ -110,6 +110,7 @@ string(UUID menuGuid NAMESPACE "${upgradeCode}" NAME "Start menu" TYPE SHA1 UPPE
 string(UUID productCode NAMESPACE "${upgradeCode}" NAME "product ${CPACK_PACKAGE_VERSION}" TYPE SHA1 UPPER)
 zorvik_xml("${CPACK_ZORVIK_TEXT_OLD_WINDOWS}" oldWindows)
 zorvik_xml("${CPACK_ZORVIK_TEXT_INSTALLER_INSTALLED}" installerInstalled)
+zorvik_xml("${CPACK_ZORVIK_TEXT_MSI_NEWER_INSTALLED}" newerInstalled)
 set(uninstallKey "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
 configure_file("${CPACK_ZORVIK_ICON}" "${msiDir}/product.ico" COPYONLY)
 # wixl takes only source paths relative to where it runs: the stage.
@@ -124,7 +125,7 @@ file(WRITE "${msiDir}/${CPACK_PACKAGE_FILE_NAME}.wxs" "<?xml version=\"1.0\" enc
     <Package InstallerVersion=\"500\" Compressed=\"yes\" InstallScope=\"perMachine\"
              Description=\"${productName} ${CPACK_PACKAGE_VERSION}\" Manufacturer=\"${vendor}\"/>
     <Media Id=\"1\" Cabinet=\"product.cab\" EmbedCab=\"yes\"/>
-    <MajorUpgrade DowngradeErrorMessage=\"Уже установлена более новая версия ${productName}.\"/>
+    <MajorUpgrade DowngradeErrorMessage=\"${newerInstalled}\"/>
     <Icon Id=\"product.ico\" SourceFile=\"${icon}\"/>
     <Property Id=\"ARPPRODUCTICON\" Value=\"product.ico\"/>
     <Property Id=\"ARPNOMODIFY\" Value=\"1\"/>

@@ -7,9 +7,12 @@ settles, clicks or types, takes screenshots, and ends the prefix's processes.
 
 As a script, it clicks a whole run through (scripts/wine-click-through), and
 prints each check passed as a line "ok TEXT", the failure as "fail TEXT"; or
-prints the title of the window a Windows program (an installer) opens:
+prints the title of the window a Windows program (an installer) opens; or
+starts a Windows program, prints "started" once its window shows, and returns
+when the program ends (as the prefix's server is ended from outside):
   scripts/lib/winerun.py click-through PROGRAM FOLDER SCREENSHOT
   scripts/lib/winerun.py title EXE
+  scripts/lib/winerun.py start EXE
 """
 
 import io
@@ -204,8 +207,24 @@ def window_title(exe, timeout=30):
         run.end()
 
 
+def start(exe, timeout=60):
+    run = WineProgram(exe)
+    try:
+        run.find_window(timeout)
+    except Failure:
+        run.end()
+        raise
+    print("started", flush=True)
+    return run.process.wait()
+
+
 def main():
     command = sys.argv[1:2]
+    if command == ["start"] and len(sys.argv) == 3:
+        try:
+            sys.exit(start(sys.argv[2]))
+        except Failure as failure:
+            sys.exit(f"winerun: {failure}")
     if command == ["title"] and len(sys.argv) == 3:
         try:
             print(window_title(sys.argv[2]))
