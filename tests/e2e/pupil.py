@@ -47,6 +47,15 @@ def heard(text):
     return f" {' '.join(words(text))} "
 
 
+def times_heard(expected, spoken):
+    """How many times the words of expected come one after another in spoken."""
+    said, run = heard(spoken), heard(expected)
+    count, at = 0, said.find(run)
+    while at != -1:
+        count, at = count + 1, said.find(run, at + len(run) - 1)
+    return count
+
+
 class PupilCase(ProgramCase):
     def setUp(self):
         self.reader = ScreenReader().start()
@@ -89,9 +98,10 @@ class PupilCase(ProgramCase):
         return self.settled(mark)
 
     def assertSaid(self, expected, spoken):
-        """expected is heard: its words come one after another in what was
-        said, however Orca split it into utterances."""
+        """expected is heard, once: its words come one after another in what
+        was said, however Orca split it into utterances."""
         self.assertIn(heard(expected), heard(spoken), f"not said: {expected!r}\nsaid: {spoken!r}")
+        self.assertEqual(times_heard(expected, spoken), 1, f"said more than once: {expected!r}\nsaid: {spoken!r}")
 
     def assertSaidInOrder(self, expected, spoken):
         """Each of expected is heard, in this order, with other words between
