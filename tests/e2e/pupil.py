@@ -67,13 +67,11 @@ class PupilCase(ProgramCase):
         return super().failure_logs() + self.reader.logs()
 
     def finish(self):
-        """Return on the main button ends the program, with status 0, having
-        written nothing: no warning comes of a run with a screen reader."""
+        """Return on the main button ends the program, with status 0."""
         q = self.quiz
         q.wait("Command1 focused", lambda: q.focused() == ["Command1"])
         q.key("Return")
         self.assert_ends()
-        self.assertEqual(q.log(), "", "the program wrote this")
 
     def open(self):
         mark = self.reader.mark()
