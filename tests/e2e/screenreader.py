@@ -103,10 +103,11 @@ _LANGS = ["ru", "en", "de", "fr", "uk", "be", "kk"]
 
 # Orca refuses to start while another process named orca runs for the same
 # user (it asks pgrep -u UID -x orca), and names its own process orca (with
-# the setproctitle module, or else prctl). The tests' Orca finds the pgrep
-# and the setproctitle of this folder first: it sees only the processes of
-# its own session, and is itself named zorvik-orca, so that it runs beside
-# the user's own Orca and other tests' without either ever seeing the other.
+# the setproctitle module, or else prctl). The tests' Orca takes the pgrep
+# and the setproctitle of this folder (through its usercustomize): it sees
+# only the processes of its own session, and is itself named zorvik-orca, so
+# that it runs beside the user's own Orca and other tests' without either
+# ever seeing the other.
 _ALONE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-alone")
 
 # The speech server's socket as the speech server and Orca know it: a
@@ -204,7 +205,8 @@ class ScreenReader:
             "NO_AT_BRIDGE": "1",          # Orca's own Gtk need not be on the AT-SPI bus
             "PYTHONDONTWRITEBYTECODE": "1",
         })
-        for var in ("PYTHONPATH", "PYTHONHOME", "VIRTUAL_ENV", "SPEECHD_HOST", "SPEECHD_PORT", "SPEECHD_SOCKET"):
+        for var in ("PYTHONPATH", "PYTHONHOME", "PYTHONNOUSERSITE", "VIRTUAL_ENV", "SPEECHD_HOST", "SPEECHD_PORT",
+                    "SPEECHD_SOCKET"):
             env.pop(var, None)
         return env
 
