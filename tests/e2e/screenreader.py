@@ -104,10 +104,10 @@ _LANGS = ["ru", "en", "de", "fr", "uk", "be", "kk"]
 # Orca refuses to start while another process named orca runs for the same
 # user (it asks pgrep -u UID -x orca), and names its own process orca (with
 # the setproctitle module, or else prctl). The tests' Orca takes the pgrep
-# and the setproctitle of this folder (through its usercustomize): it sees
-# only the processes of its own session, and is itself named zorvik-orca, so
-# that it runs beside the user's own Orca and other tests' without either
-# ever seeing the other.
+# and the setproctitle of this folder (the folder's usercustomize loads the
+# latter before Orca asks for it): it sees only the processes of its own
+# session, and is itself named zorvik-orca, so that it runs beside the user's
+# own Orca and other tests' without either ever seeing the other.
 _ALONE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-alone")
 
 # The speech server's socket as the speech server and Orca know it: a
