@@ -135,10 +135,9 @@ PlatformFailure attemptsOf(const StartupEnvironment &environment, const StartupR
 // After the plugin's name: where to see why it could not be loaded.
 QString notLoaded(const StartupEnvironment &environment)
 {
-    return environment.debugPlugins
-            ? QStringLiteral(" is installed but could not be loaded (the lines above tell why)")
-            : QStringLiteral(
-                    " is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why)");
+    const QString where = environment.debugPlugins ? QStringLiteral("the lines above tell why")
+                                                   : QStringLiteral("QT_DEBUG_PLUGINS=1 tells why");
+    return u" is installed but could not be loaded (" + where + u")";
 }
 
 QString quotedName(const QString &name)

@@ -243,9 +243,8 @@ void TestTextFit::everyTextFitsItsBox()
     QCOMPARE(form.printedLines().size(), std::size_t(30));
     QVERIFY2(printedLinesAreDrawn(form, &why), qPrintable(why));
     for (const PrintedLine *line : form.printedLines()) {
-        QVERIFY2(line->font().pointSizeF() >= 6,
-                qPrintable(QStringLiteral("the review's font is %1 pt")
-                                   .arg(line->font().pointSizeF())));
+        const qreal size = line->font().pointSizeF();
+        QVERIFY2(size >= 6, qPrintable(QStringLiteral("the review's font is %1 pt").arg(size)));
         QVERIFY2(QFontMetrics(line->font()).height() <= line->height(),
                 qPrintable(line->text() + QStringLiteral(": its line is too low for the font")));
     }
