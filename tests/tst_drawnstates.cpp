@@ -315,7 +315,7 @@ void TestDrawnStates::pressedButtonIsDrawn()
         QTest::mouseMove(button, button->rect().center());
     else
         button->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(how != u"mouse" || button->underMouse());
+    QVERIFY(how != u"mouse" || QTest::qWaitFor([&] { return button->underMouse(); }));
     const QImage before = drawn(window.get());
     if (how == u"mouse")
         QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());

@@ -3,6 +3,7 @@
 #include "testdata.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 
 using namespace quiztest;
 
@@ -127,11 +128,11 @@ void TestTextFit::printedLineStandsWhereItsItemsPutIt()
     QFETCH(QStringList, texts);
     QFETCH(Places, places);
     QFETCH(int, right);
-    const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf"));
-    QVERIFY2(id >= 0, "no Liberation Mono (the package fonts-liberation2)");
-    QFont font(QFontDatabase::applicationFontFamilies(id).front());
+    // Liberation Mono itself, found through fontconfig, not a stand-in for it.
+    QFont font(QStringLiteral("Liberation Mono"));
     font.setPixelSize(20);
+    QVERIFY2(QFontInfo(font).family() == u"Liberation Mono",
+            "no Liberation Mono (the package fonts-liberation2)");
 
     const std::vector<PrintedText> placed = PrintedLine::place(font, items);
     QStringList placedTexts;
