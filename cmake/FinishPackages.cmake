@@ -8,7 +8,63 @@
 #   beside the packages (git archive: the commit's files, each with the
 #   commit's time), with its checksum, so that a release is its packages and
 #   their source; once, however many packages the cpack run makes.
+# Before that, a Debian package's control file takes the Installed-Size that
+# dpkg would give it (zorvik_fix_installed_size).
+
+# A Debian package's Installed-Size, as dpkg-gencontrol counts it: a KiB for
+# each folder, and each file's size in KiB, rounded up. CPack adds the sizes
+# that the build's file system gives its folders (4 KiB each on ext4, a few
+# bytes on tmpfs, which Debian 13 mounts on /tmp), so that the same commit
+# built on two file systems would make two packages.
+function(zorvik_fix_installed_size package stage)
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${stage}/usr/*")
+    set(kib 0)
+    foreach(entry IN LISTS entries)
+        if(IS_DIRECTORY "${entry}" AND NOT IS_SYMLINK "${entry}")
+            math(EXPR kib "${kib} + 1")
+        else()
+            file(SIZE "${entry}" size)
+            math(EXPR kib "${kib} + (${size} + 1023) / 1024")
+        endif()
+    endforeach()
+    set(work "${stage}-control")
+    file(REMOVE_RECURSE "${work}")
+    file(MAKE_DIRECTORY "${work}/members")
+    foreach(command
+            "${CPACK_ZORVIK_AR};x;${package};control.tar.gz"
+            "tar;-xzf;control.tar.gz;-C;members")
+        execute_process(COMMAND ${command} WORKING_DIRECTORY "${work}" RESULT_VARIABLE result)
+        if(NOT result EQUAL 0)
+            message(FATAL_ERROR "Could not read the control members of ${package}: ${result}")
+        endif()
+    endforeach()
+    execute_process(COMMAND tar -tzf control.tar.gz WORKING_DIRECTORY "${work}"
+                    OUTPUT_VARIABLE members OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(REPLACE "\n" ";" members "${members}")
+    file(READ "${work}/members/control" control)
+    string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control "${control}")
+    file(WRITE "${work}/members/control" "${control}")
+    execute_process(COMMAND tar --format=gnu --owner=0 --group=0 --numeric-owner
+                            --mtime=@${CPACK_ZORVIK_SOURCE_DATE_EPOCH} -C members -cf control.tar
+                            ${members}
+                    WORKING_DIRECTORY "${work}" RESULT_VARIABLE tarred)
+    execute_process(COMMAND "${CPACK_ZORVIK_GZIP}" -9nc control.tar OUTPUT_FILE control.tar.gz
+                    WORKING_DIRECTORY "${work}" RESULT_VARIABLE result)
+    if(NOT tarred EQUAL 0 OR NOT result EQUAL 0)
+        message(FATAL_ERROR "Could not pack the control members of ${package}: ${tarred}, ${result}")
+    endif()
+    execute_process(COMMAND "${CPACK_ZORVIK_AR}" r "${package}" control.tar.gz
+                    WORKING_DIRECTORY "${work}" RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "Could not put the control members back into ${package}: ${result}")
+    endif()
+    file(REMOVE_RECURSE "${work}")
+endfunction()
+
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    if(package MATCHES "\\.deb$" AND CPACK_ZORVIK_SOURCE_DATE_EPOCH)
+        zorvik_fix_installed_size("${package}" "${CPACK_TEMPORARY_DIRECTORY}")
+    endif()
     set(type "")
     if(package MATCHES "\\.zip$")
         set(type zip)
