@@ -6,6 +6,16 @@ if(CPACK_ZORVIK_SOURCE_DATE_EPOCH)
     set(ENV{SOURCE_DATE_EPOCH} "${CPACK_ZORVIK_SOURCE_DATE_EPOCH}")
 endif()
 
+# cpack -G External writes its own account of the package (a .json that names
+# the build folder) as the package it then copies beside the others, under the
+# name CPACK_TEMPORARY_PACKAGE_FILE_NAME. Here that name is the MSI's, as a
+# generator that made MSIs would name it, and the MSI takes that file's place
+# (cmake/FinishPackages.cmake): cpack copies the MSI and its checksum, and no .json.
+if(CPACK_GENERATOR STREQUAL "External")
+    set(CPACK_TEMPORARY_PACKAGE_FILE_NAME
+        "${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/${CPACK_TOPLEVEL_TAG}/External/${CPACK_PACKAGE_FILE_NAME}.msi")
+endif()
+
 # The installer's script was made from the NSIS template of the CMake that
 # configured (cmake/NsisTemplate.cmake): under another cpack, which would bring
 # its own NSIS files, the build folder is configured again first.

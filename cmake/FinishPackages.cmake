@@ -1,4 +1,7 @@
 # Run by cpack after it has made a package (CPACK_POST_BUILD_SCRIPTS):
+# - the MSI (cmake/WixlMsi.cmake) is put where cpack -G External has written
+#   its .json as its package (cmake/CPackEnvironment.cmake), so that cpack
+#   copies the MSI beside the others and no .json;
 # - a zip is normalised with Debian's strip-nondeterminism: its entries sorted
 #   by name, each with the commit's time (in UTC: the zip's times are local
 #   ones) and rwxr-xr-x or rw-r--r--, and no extra fields; so is the outer
@@ -8,6 +11,12 @@
 #   beside the packages (git archive: the commit's files, each with the
 #   commit's time), with its checksum, so that a release is its packages and
 #   their source; once, however many packages the cpack run makes.
+get_property(msi GLOBAL PROPERTY ZORVIK_MSI)
+if(CPACK_GENERATOR STREQUAL "External" AND msi)
+    file(RENAME "${msi}" "${CPACK_TEMPORARY_PACKAGE_FILE_NAME}")
+    set_property(GLOBAL PROPERTY ZORVIK_MSI "")
+endif()
+
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
     set(type "")
     if(package MATCHES "\\.zip$")

@@ -214,4 +214,6 @@ endif()
 # The File table's versions, then the signature (cmake/FinishMsi.cmake).
 include("${CMAKE_CURRENT_LIST_DIR}/FinishMsi.cmake")
 zorvik_finish_msi("${msi}" "${stage}")
-set(CPACK_EXTERNAL_BUILT_PACKAGES "${msi}")
+# cpack writes its .json where its package goes as this script returns; the
+# MSI is moved there after (cmake/CPackEnvironment.cmake, FinishPackages.cmake).
+set_property(GLOBAL PROPERTY ZORVIK_MSI "${msi}")
