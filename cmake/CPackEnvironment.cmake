@@ -6,16 +6,24 @@ if(CPACK_ZORVIK_SOURCE_DATE_EPOCH)
     set(ENV{SOURCE_DATE_EPOCH} "${CPACK_ZORVIK_SOURCE_DATE_EPOCH}")
 endif()
 
-# The installer's script is a copy of one CMake's NSIS template
-# (cmake/NsisTemplate.cmake): made by another CMake, the installer could lack
-# what that one's template does, so it is not made.
+# cpack -G External writes its own account of the package (a .json that names
+# the build folder) as the package it then copies beside the others, under the
+# name CPACK_TEMPORARY_PACKAGE_FILE_NAME. Here that name is the MSI's, as a
+# generator that made MSIs would name it, and the MSI takes that file's place
+# (cmake/FinishPackages.cmake): cpack copies the MSI and its checksum, and no .json.
+if(CPACK_GENERATOR STREQUAL "External")
+    set(CPACK_TEMPORARY_PACKAGE_FILE_NAME
+        "${CPACK_PACKAGE_DIRECTORY}/_CPack_Packages/${CPACK_TOPLEVEL_TAG}/External/${CPACK_PACKAGE_FILE_NAME}.msi")
+endif()
+
+# The installer's script was made from the NSIS template of the CMake that
+# configured (cmake/NsisTemplate.cmake): under another cpack, which would bring
+# its own NSIS files, the build folder is configured again first.
 if(CPACK_GENERATOR STREQUAL "NSIS" AND CPACK_ZORVIK_NSIS_TEMPLATE_CMAKE
    AND NOT CMAKE_VERSION VERSION_EQUAL CPACK_ZORVIK_NSIS_TEMPLATE_CMAKE)
     message(FATAL_ERROR "The installer's script ${CPACK_ZORVIK_NSIS_TEMPLATE} was made from "
                         "CMake ${CPACK_ZORVIK_NSIS_TEMPLATE_CMAKE}'s NSIS template, and this is CMake "
-                        "${CMAKE_VERSION}: make the installer with CMake ${CPACK_ZORVIK_NSIS_TEMPLATE_CMAKE}, "
-                        "or copy ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in over it and carry "
-                        "each change marked \"Zorvik:\" into it")
+                        "${CMAKE_VERSION}: configure the build folder again with this CMake")
 endif()
 
 # Whether the Windows packages are signed, said once per cpack run (each

@@ -1,10 +1,10 @@
 # Included by cmake/FinishMsi.cmake once the MSI is made, before anything signs
 # it: wixl gives each MSI a random package code and the time it runs; here the
-# package code comes from the version and the commit (the same MSI keeps it, a
-# different one gets another), and the times are the commit's
-# (scripts/msi-summary).
+# package code comes from the version, the commit and who signs it, msiBuild
+# of cmake/WixlMsi.cmake (the same MSI keeps it, a different one, the signed
+# one too, gets another), and the times are the commit's (scripts/msi-summary).
 string(UUID packageCode NAMESPACE "${CPACK_ZORVIK_MSI_UPGRADE_CODE}"
-       NAME "package ${CPACK_PACKAGE_VERSION} ${CPACK_ZORVIK_SOURCE_COMMIT}" TYPE SHA1 UPPER)
+       NAME "package ${msiBuild}" TYPE SHA1 UPPER)
 execute_process(COMMAND "${CPACK_ZORVIK_MSI_SUMMARY}" "${msi}" "{${packageCode}}" ${CPACK_ZORVIK_SOURCE_DATE_EPOCH}
                 RESULT_VARIABLE result ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)

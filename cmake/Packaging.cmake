@@ -131,15 +131,29 @@ if(WIN32)
     set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/data/zorvik.ico")
     set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\zorvik.exe")
     set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${CMAKE_INSTALL_BINDIR})
+    # A shortcut per program under its Russian name, with its Russian summary
+    # as the description (as the MSI's): written here, as CPack's own
+    # (CPACK_PACKAGE_EXECUTABLES) take no description.
     set(CPACK_PACKAGE_EXECUTABLES "")
+    set(CPACK_NSIS_CREATE_ICONS_EXTRA "")
+    set(CPACK_NSIS_DELETE_ICONS_EXTRA "")
     foreach(program IN LISTS ZORVIK_PROGRAMS)
-        list(APPEND CPACK_PACKAGE_EXECUTABLES ${program} "${ZORVIK_${program}_NAME_RU}")
+        set(exe "$INSTDIR\\${CMAKE_INSTALL_BINDIR}\\${program}.exe")
+        string(APPEND CPACK_NSIS_CREATE_ICONS_EXTRA
+            "  CreateShortCut \"$SMPROGRAMS\\$STARTMENU_FOLDER\\${ZORVIK_${program}_NAME_RU}.lnk\" \"${exe}\" \"\" \"\" 0 SW_SHOWNORMAL \"\" \"${ZORVIK_${program}_SUMMARY_RU}\"\n")
+        string(APPEND CPACK_NSIS_DELETE_ICONS_EXTRA
+            "  Delete \"$SMPROGRAMS\\$MUI_TEMP\\${ZORVIK_${program}_NAME_RU}.lnk\"\n")
     endforeach()
     set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
     set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
     # Debian's makensis builds 64-bit installers with its amd64 stubs; the
     # default 32-bit stub does nothing where Windows has no 32-bit layer.
     set(CPACK_NSIS_DEFINES "  Target amd64-unicode")
+    # Each page's line at the bottom names the product and its version, not
+    # NSIS and the build host's package of it (written here: CPack's
+    # CPACK_NSIS_BRANDING_TEXT adds a /TRIM option that makensis takes only
+    # on Windows).
+    string(APPEND CPACK_NSIS_DEFINES "\n  BrandingText \"${ZORVIK_PRODUCT_NAME_RU} ${PROJECT_VERSION}\"")
     # The installer stores each file with its time: the options page's file,
     # which cpack writes just before makensis runs, takes the commit's too.
     if(CMAKE_HOST_UNIX AND ZORVIK_SOURCE_DATE_EPOCH)
@@ -157,9 +171,14 @@ if(WIN32)
         "  SectionGetSize 0 $0"
         "  WriteRegDWORD SHCTX \"${uninstallKey}\" \"EstimatedSize\" $0")
     # CMake's installer script, with what does not fit these programs changed
-    # (cmake/nsis/NSIS.template.in): its texts, and each program checked to
-    # be closed before it is replaced or removed.
+    # (cmake/NsisTemplate.cmake): its texts, each program checked to be closed
+    # before it is replaced or removed, and nothing registered that was not
+    # written.
     set(CPACK_ZORVIK_UNINSTALL_SHORTCUT "Удалить ${ZORVIK_PRODUCT_NAME_RU}")
+    set(CPACK_ZORVIK_UNINSTALL_DESCRIPTION
+        "Удаление программ «${ZORVIK_PRODUCT_NAME_RU}» с этого компьютера")
+    set(CPACK_ZORVIK_TEXT_NOT_WRITTEN
+        "Не удалось записать файлы в папку $INSTDIR, и программа «${ZORVIK_PRODUCT_NAME_RU}» не установлена. Выберите папку, в которую можно записывать, или запустите установку от имени администратора.")
     set(CPACK_ZORVIK_TEXT_RUNNING
         "Закройте программу «$R8»: пока она открыта, программу «${ZORVIK_PRODUCT_NAME_RU}» нельзя ни обновить, ни удалить. Затем запустите программу установки или удаления снова.")
     set(CPACK_ZORVIK_TEXT_MSI_INSTALLED

@@ -13,6 +13,10 @@ function(add_quiz_program name)
         set(ZORVIK_MANIFEST "${PROJECT_SOURCE_DIR}/data/program.manifest")
         configure_file(${PROJECT_SOURCE_DIR}/data/program.rc.in ${name}.rc @ONLY)
         target_sources(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${name}.rc)
+        # The resource compiler reports no files that it reads: a changed
+        # icon or manifest rebuilds the resources all the same.
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}.rc PROPERTIES
+                                    OBJECT_DEPENDS "${ZORVIK_ICON};${ZORVIK_MANIFEST}")
     endif()
     target_link_libraries(${name} PRIVATE ${name}_core)
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -6,9 +6,13 @@
 # Windows older than 10 and a machine where the installer (NSIS) has put the
 # programs: one package owns an install.
 #
-# The product code comes from the version and each component's GUID from its
-# file's path: the same version makes the same MSI, a new version a new
-# product, and a file keeps its component.
+# The product code comes from the version, the commit and who signs the MSI
+# (none, or the certificate's fingerprint), and each component's GUID from its
+# file's path: the same commit signed alike makes the same MSI; a new version,
+# a rebuild of the version from another commit, and the signed MSI of a build
+# whose unsigned one is installed are each a new product, which replaces the
+# installed one (a major upgrade, of an older or the same version); and a file
+# keeps its component.
 
 if(NOT CPACK_ZORVIK_WIXL OR NOT CPACK_ZORVIK_MSIBUILD OR NOT CPACK_ZORVIK_WIXL_HEAT)
     message(FATAL_ERROR "No wixl, wixl-heat and msibuild to make the MSI with (Debian's packages wixl, msitools)")
@@ -107,7 +111,16 @@ endforeach()
 # component of its own would remove INSTALLDIR.
 string(UUID installFolderGuid NAMESPACE "${upgradeCode}" NAME "install folder" TYPE SHA1 UPPER)
 string(UUID menuGuid NAMESPACE "${upgradeCode}" NAME "Start menu" TYPE SHA1 UPPER)
-string(UUID productCode NAMESPACE "${upgradeCode}" NAME "product ${CPACK_PACKAGE_VERSION}" TYPE SHA1 UPPER)
+set(msiSigner unsigned)
+if(CPACK_ZORVIK_SIGN)
+    execute_process(COMMAND "${CPACK_ZORVIK_SIGN}" --signer OUTPUT_VARIABLE msiSigner
+                    RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "Could not tell who signs the MSI: ${result}\n${errors}")
+    endif()
+endif()
+set(msiBuild "${CPACK_PACKAGE_VERSION} ${CPACK_ZORVIK_SOURCE_COMMIT} ${msiSigner}")
+string(UUID productCode NAMESPACE "${upgradeCode}" NAME "product ${msiBuild}" TYPE SHA1 UPPER)
 zorvik_xml("${CPACK_ZORVIK_TEXT_OLD_WINDOWS}" oldWindows)
 zorvik_xml("${CPACK_ZORVIK_TEXT_INSTALLER_INSTALLED}" installerInstalled)
 zorvik_xml("${CPACK_ZORVIK_TEXT_MSI_NEWER_INSTALLED}" newerInstalled)
@@ -185,7 +198,22 @@ execute_process(COMMAND "${CPACK_ZORVIK_MSIBUILD}" "${msi}" -i "${msiDir}/_Force
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "msibuild could not set the code page of ${msi}: ${result}\n${errors}")
 endif()
+# wixl's MajorUpgrade replaces only an older version: the same version from
+# another product code (another commit, or signed) would be installed beside
+# it, under a second entry. Its Upgrade row takes the same version too
+# (msidbUpgradeAttributesVersionMaxInclusive, 0x200, with MigrateFeatures, 1);
+# a newer version is still refused. The attributes are part of the row's key,
+# so the row is written anew.
+execute_process(COMMAND "${CPACK_ZORVIK_MSIBUILD}" "${msi}"
+                        -q "DELETE FROM Upgrade WHERE ActionProperty = 'WIX_UPGRADE_DETECTED'"
+                        -q "INSERT INTO Upgrade (UpgradeCode, VersionMax, Attributes, ActionProperty) VALUES ('{${upgradeCode}}', '${CPACK_PACKAGE_VERSION}', 513, 'WIX_UPGRADE_DETECTED')"
+                RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "msibuild could not let ${msi} replace the same version: ${result}\n${errors}")
+endif()
 # The File table's versions, then the signature (cmake/FinishMsi.cmake).
 include("${CMAKE_CURRENT_LIST_DIR}/FinishMsi.cmake")
 zorvik_finish_msi("${msi}" "${stage}")
-set(CPACK_EXTERNAL_BUILT_PACKAGES "${msi}")
+# cpack writes its .json where its package goes as this script returns; the
+# MSI is moved there after (cmake/CPackEnvironment.cmake, FinishPackages.cmake).
+set_property(GLOBAL PROPERTY ZORVIK_MSI "${msi}")
