@@ -2,6 +2,8 @@
 # - the MSI (cmake/WixlMsi.cmake) is put where cpack -G External has written
 #   its .json as its package (cmake/CPackEnvironment.cmake), so that cpack
 #   copies the MSI beside the others and no .json;
+# - a Debian package takes the Installed-Size that dpkg would give it
+#   (zorvik_count_installed_size);
 # - a zip is normalised with Debian's strip-nondeterminism: its entries sorted
 #   by name, each with the commit's time (in UTC: the zip's times are local
 #   ones) and rwxr-xr-x or rw-r--r--, and no extra fields; so is the outer
@@ -10,9 +12,7 @@
 # - the source archive of the commit, CPACK_ZORVIK_SOURCE_ARCHIVE, is written
 #   beside the packages (git archive: the commit's files, each with the
 #   commit's time), with its checksum, so that a release is its packages and
-#   their source; once, however many packages the cpack run makes;
-# - before that, a Debian package takes the Installed-Size that dpkg would
-#   give it (zorvik_count_installed_size).
+#   their source; once, however many packages the cpack run makes.
 
 # cpack counts each folder of a Debian package at the size its file system
 # gives it (4096 bytes on ext4, a few dozen on a tmpfs), so the same package
