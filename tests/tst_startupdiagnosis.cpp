@@ -365,7 +365,9 @@ void TestStartupDiagnosis::saysWhyTheWindowCannotBeShown()
 
     StartupReport report { end, said, QString(), QStringLiteral("xcb") };
     report.depth = depth;
-    QCOMPARE(failedStart(StartupEnvironment { {}, QStringLiteral(":0") }, report), line);
+    StartupEnvironment environment;
+    environment.display = QStringLiteral(":0");
+    QCOMPARE(failedStart(environment, report), line);
 }
 
 void TestStartupDiagnosis::knowsAThreadThatDidNotStart_data()
