@@ -229,9 +229,9 @@ QuizApplication::QuizApplication(int &argc, char **argv)
         failed(StartupEnd::NoScreen, platform);
     if (showsNoWindows(platform))
         failed(StartupEnd::NoWindows, platform);
-    // On a screen of 256 colours or fewer Qt paints nothing, and the count
-    // box's cursor crashes it; and where its painter cannot begin on a window
-    // at all, the window would stay black.
+    // On a screen of fewer than 16 bits a pixel (256 colours, say) Qt paints
+    // nothing, and the count box's cursor crashes it; and where its painter
+    // cannot begin on a window at all, the window would stay black.
     if (primaryScreen()->depth() < leastDepth)
         failed(StartupEnd::ShallowScreen, platform, primaryScreen()->depth());
     if (!windowsPaint(platform))
