@@ -8,7 +8,50 @@
 #   beside the packages (git archive: the commit's files, each with the
 #   commit's time), with its checksum, so that a release is its packages and
 #   their source; once, however many packages the cpack run makes.
+
+# cpack counts each folder of a Debian package at the size its file system
+# gives it (4096 bytes on ext4, a few dozen on a tmpfs), so the same package
+# made under /tmp and in the build folder would differ in its Installed-Size.
+# The package is made again by dpkg-deb with the size counted as
+# dpkg-gencontrol counts it: each file's size in KiB rounded up, and 1 KiB for
+# each folder and link.
+function(zorvik_count_installed_size deb)
+    set(tree "${deb}.tree")
+    file(REMOVE_RECURSE "${tree}")
+    # Unpacked under the usual umask, which leaves the package's permissions
+    # as they are whatever the user's own.
+    execute_process(COMMAND sh -c "umask 022 && exec dpkg-deb --raw-extract \"$1\" \"$2\"" sh "${deb}" "${tree}"
+                    RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "dpkg-deb could not unpack ${deb}: ${result}")
+    endif()
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true "${tree}/*")
+    set(kib 0)
+    foreach(entry IN LISTS entries)
+        if(entry MATCHES "^${tree}/DEBIAN(/|$)")
+            continue()
+        elseif(IS_SYMLINK "${entry}" OR IS_DIRECTORY "${entry}")
+            math(EXPR kib "${kib} + 1")
+        else()
+            file(SIZE "${entry}" bytes)
+            math(EXPR kib "${kib} + (${bytes} + 1023) / 1024")
+        endif()
+    endforeach()
+    file(READ "${tree}/DEBIAN/control" control)
+    string(REGEX REPLACE "\nInstalled-Size: [0-9]+\n" "\nInstalled-Size: ${kib}\n" control "${control}")
+    file(WRITE "${tree}/DEBIAN/control" "${control}")
+    execute_process(COMMAND dpkg-deb --root-owner-group -Zgzip --build "${tree}" "${deb}"
+                    OUTPUT_QUIET RESULT_VARIABLE result)
+    file(REMOVE_RECURSE "${tree}")
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "dpkg-deb could not make ${deb} again: ${result}")
+    endif()
+endfunction()
+
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
+    if(package MATCHES "\\.deb$")
+        zorvik_count_installed_size("${package}")
+    endif()
     set(type "")
     if(package MATCHES "\\.zip$")
         set(type zip)

@@ -175,14 +175,28 @@ void Announcer::announce()
 void Announcer::say(const QString &text)
 {
     m_text = text;
-    // Orca hears a notification that comes to show, and drops a change of
-    // name; Qt's UI Automation bridge makes a value change of a text into a
-    // notification for Windows screen readers.
+    // The notice's name is what was said last: a screen reader that holds its
+    // name learns the new one (Orca 48 speaks the name it holds when the notice
+    // comes to show), and says nothing of the change itself, the notice never
+    // having the focus.
+    QAccessibleEvent renamed(m_notice, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt carries an announcement to AT-SPI (object:announcement, which Orca
+    // speaks) and to UI Automation as a notification. Nothing else is raised,
+    // so that it is heard once.
+    QAccessibleAnnouncementEvent announcement(m_notice, text);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    // Orca hears a notification that comes to show; Qt's UI Automation bridge
+    // makes a value change of a text into a notification for Windows screen
+    // readers.
     QAccessibleEvent shown(m_notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 #if defined(Q_OS_WIN)
     QAccessibleValueChangeEvent changed(m_notice, text);
     QAccessible::updateAccessibility(&changed);
+#endif
 #endif
     emit said(text);
 }

@@ -20,10 +20,13 @@ class QAccessibleInterface;
 // hears what is on the window now, once.
 //
 // It exists only for assistive technology: a widget that draws nothing, takes
-// no input and stands nowhere. It is a status bar holding one notification;
-// Orca speaks a notification each time it comes to show (within a status bar,
-// without the word "notification" before it), and Windows screen readers are
-// told through a UI Automation notification.
+// no input and stands nowhere. It is a status bar holding one notification,
+// whose name is the last text said. Where Qt has announcements (Qt 6.8), each
+// text is told as one, which Orca speaks and Windows screen readers hear as a
+// UI Automation notification; with an older Qt, Orca speaks the notification
+// each time it comes to show (within a status bar, without the word
+// "notification" before it), and Windows screen readers are told through a
+// UI Automation notification that Qt makes of a value change.
 class Announcer : public QWidget, private QAccessible::ActivationObserver
 {
     Q_OBJECT

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -50,11 +51,33 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 
 // Qt's count of warnings and critical messages, by which QT_FATAL_WARNINGS
-// and QT_FATAL_CRITICALS end the program at the nth.
+// and QT_FATAL_CRITICALS end the program at the nth. The program keeps the
+// count in Qt's place (Qt is not told of the two), so that a message that
+// means nothing to the user neither shows nor counts.
 int fatalWarning = 0;
 int fatalCritical = 0;
 int warnings = 0;
 int criticals = 0;
+
+// Whether a message ends the program as QT_FATAL_WARNINGS and
+// QT_FATAL_CRITICALS ask, counting it.
+bool madeFatal(QtMsgType type)
+{
+    const bool warningCounted = type == QtWarningMsg || type == QtCriticalMsg;
+    return (warningCounted && ++warnings == fatalWarning)
+            || (type == QtCriticalMsg && ++criticals == fatalCritical);
+}
+
+// A warning of Qt's own that means nothing to the user: Qt's AT-SPI bridge
+// (Qt 6.8) does not know one of the events that Orca 48 listens for, and says
+// so each time a screen reader starts or stops listening.
+bool meansNothing(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QLatin1StringView unknownEvent(R"(Subscription string not handled: "Window:Destroy:")");
+    return type == QtWarningMsg && context.category
+            && std::strcmp(context.category, "qt.accessibility.atspi") == 0
+            && message == unknownEvent;
+}
 
 // The one argument Qt is handed: the program's name.
 int qtArgc = 1;
@@ -129,6 +152,8 @@ void removeRuntimeFoldersQtMade()
 
 void startupHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    if (meansNothing(type, context, message))
+        return;
     heldMessages.push_back(
             { type, context.file, context.line, context.function, context.category, message });
     if (environment.debugPlugins && type != QtFatalMsg)
@@ -139,10 +164,19 @@ void startupHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         failed(StartupEnd::PlatformFailed); // nothing but the platform's start can end it here
     if (saysNoThread(message))
         failed(StartupEnd::NoThreads);
-    const bool warningCounted = type == QtWarningMsg || type == QtCriticalMsg;
-    if ((warningCounted && ++warnings == fatalWarning)
-            || (type == QtCriticalMsg && ++criticals == fatalCritical))
+    if (madeFatal(type))
         failed(StartupEnd::WarningMadeFatal);
+}
+
+// Once the program has started, what Qt says goes where it went before, and
+// the warning that QT_FATAL_WARNINGS makes fatal ends the program as Qt would.
+void runningHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (meansNothing(type, context, message))
+        return;
+    defaultHandler(type, context, message);
+    if (madeFatal(type))
+        std::abort();
 }
 
 QString executablePath()
@@ -214,6 +248,8 @@ int &QuizApplication::prepareStart(int argc, char **argv)
     runtimeFoldersQtMakes = runtimeFoldersMissing();
     fatalWarning = fatalMessageNumber(qgetenv("QT_FATAL_WARNINGS"));
     fatalCritical = fatalMessageNumber(qgetenv("QT_FATAL_CRITICALS"));
+    qunsetenv("QT_FATAL_WARNINGS");
+    qunsetenv("QT_FATAL_CRITICALS");
     defaultHandler = qInstallMessageHandler(startupHandler);
     written.start();
     return qtArgc;
@@ -240,7 +276,7 @@ QuizApplication::QuizApplication(int &argc, char **argv)
     // for ever for where no thread can be started: that is found out here.
     QAccessible::isActive();
     // The platform started after all: what was said on the way is passed on.
-    qInstallMessageHandler(defaultHandler);
+    qInstallMessageHandler(runningHandler);
     const QByteArray text = written.stop();
     removeRuntimeFoldersQtMade();
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);

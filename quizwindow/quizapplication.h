@@ -14,7 +14,9 @@
 // Qt gives up with advice that does not apply. A scale factor that could make
 // no window is ignored, with a line that says so; and where there is no
 // session bus, libdbus is kept from starting one that would outlive the
-// program.
+// program. A warning of Qt's own that means nothing to the user (Qt 6.8's
+// screen-reader bridge on an event of Orca 48 it does not know) is left out,
+// and not made fatal by QT_FATAL_WARNINGS.
 class QuizApplication : public QApplication
 {
     Q_OBJECT

@@ -65,12 +65,17 @@ QString oneLine(const QString &message)
     return line;
 }
 
-// The word on the runtime folder comes whatever the platform, and tells
-// nothing of why one failed.
+// Two warnings tell nothing of why a platform failed: the word on the runtime
+// folder, which comes whatever the platform, and the guess that Qt 6.5 and
+// later give whenever the xcb plugin was found and could not be loaded, that a
+// library of X's cursors is missing (on Debian, Qt's GUI library depends on
+// that library, so it is there).
 bool saysWhyAPlatformFailed(const StartupMessage &message)
 {
     return (message.type == QtWarningMsg || message.type == QtCriticalMsg)
-            && !message.text.startsWith(u"QStandardPaths");
+            && !message.text.startsWith(u"QStandardPaths")
+            && !(message.category == u"qt.qpa.plugin"
+                    && message.text.startsWith(u"From 6.5.0, xcb-cursor0 or libxcb-cursor0"));
 }
 
 // One platform plugin that Qt tried, and how that went.
@@ -135,10 +140,9 @@ PlatformFailure attemptsOf(const StartupEnvironment &environment, const StartupR
 // After the plugin's name: where to see why it could not be loaded.
 QString notLoaded(const StartupEnvironment &environment)
 {
-    return environment.debugPlugins
-            ? QStringLiteral(" is installed but could not be loaded (the lines above tell why)")
-            : QStringLiteral(
-                    " is installed but could not be loaded (QT_DEBUG_PLUGINS=1 tells why)");
+    const QString where = environment.debugPlugins ? QStringLiteral("the lines above tell why")
+                                                   : QStringLiteral("QT_DEBUG_PLUGINS=1 tells why");
+    return u" is installed but could not be loaded (" + where + u")";
 }
 
 QString quotedName(const QString &name)

@@ -183,7 +183,7 @@ void TestAnnouncements::theOpeningWaitsForAListener()
     if (listensFrom == ListensFrom::BeforeTheWindowOpens)
         listen();
     QVERIFY(show(*window));
-    QTRY_VERIFY(window->isActiveWindow());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     if (listensFrom == ListensFrom::OnceTheWindowHasBeenActive) {
         QCOMPARE(said.all(), QStringList());
         QVERIFY(!window->announcer()->listening());
@@ -243,7 +243,7 @@ void TestAnnouncements::aLateListenerHearsTheWindowNow()
     Heard said(*window);
     listen(listenedAtTheStart);
     QVERIFY(show(*window));
-    QTRY_VERIFY(window->isActiveWindow());
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     if (listenedAtTheStart) {
         QVERIFY(said.next() != QStringLiteral("(nothing said)"));
         listen(false);

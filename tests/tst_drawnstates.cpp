@@ -175,11 +175,9 @@ void TestDrawnStates::selectionIsDrawn()
     const QImage image = drawn(window.get());
     for (int k = 1; k <= window->optionCount(); ++k) {
         const bool expected = k == dotted;
+        const QString fault = expected ? QStringLiteral("lacks") : QStringLiteral("shows");
         QVERIFY2(::dotted(image, window->Option(k)) == expected,
-                qPrintable(QStringLiteral("answer %1 %2 a dot")
-                                   .arg(k)
-                                   .arg(expected ? QStringLiteral("lacks")
-                                                 : QStringLiteral("shows"))));
+                qPrintable(QStringLiteral("answer %1 %2 a dot").arg(QString::number(k), fault)));
     }
 }
 
@@ -317,7 +315,7 @@ void TestDrawnStates::pressedButtonIsDrawn()
         QTest::mouseMove(button, button->rect().center());
     else
         button->setFocus(Qt::OtherFocusReason);
-    QTRY_VERIFY(how != u"mouse" || button->underMouse());
+    QVERIFY(how != u"mouse" || QTest::qWaitFor([&] { return button->underMouse(); }));
     const QImage before = drawn(window.get());
     if (how == u"mouse")
         QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
@@ -372,10 +370,9 @@ void TestDrawnStates::typedCountIsDrawn()
     }
     const int advance = box->fontMetrics().horizontalAdvance(count);
     QVERIFY2(!ink.isEmpty(), "the count is not drawn");
-    QVERIFY2(std::abs(ink.width() - advance) <= 3,
-            qPrintable(QStringLiteral("%1 px drawn of a count %2 px wide")
-                               .arg(ink.width())
-                               .arg(advance)));
+    const QString widths
+            = QStringLiteral("%1 px drawn of a count %2 px wide").arg(ink.width()).arg(advance);
+    QVERIFY2(std::abs(ink.width() - advance) <= 3, qPrintable(widths));
     QVERIFY2(ink.left() - insideOf(box).left() <= 4, "the count does not start at the left");
 }
 

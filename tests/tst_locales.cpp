@@ -107,12 +107,12 @@ void TestLocales::windowIsTheSameUnderEveryLocale()
     const Drawing other = drawnUnder(locale, program, dir.path());
     QVERIFY2(!russian.image.isNull(), "the window under ru_RU.UTF-8 was not drawn");
     QVERIFY2(!other.image.isNull(),
-            qPrintable(u"the window under "_qs + locale + u" was not drawn"_qs));
+            qPrintable(QStringLiteral("the window under ") + locale + u" was not drawn"));
 
     QCOMPARE(other.image.size(), russian.image.size());
     QVERIFY2(other.image == russian.image,
-            qPrintable(u"the window under "_qs + locale
-                    + u" differs from the window under Russian"_qs));
+            qPrintable(QStringLiteral("the window under ") + locale
+                    + u" differs from the window under Russian"));
     QVERIFY2(other.said.startsWith(u"ltr"), qPrintable(other.said));
     QCOMPARE(other.said, russian.said); // Qt's own texts, in the box's menu, as under Russian
 }

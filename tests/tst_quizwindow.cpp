@@ -177,7 +177,8 @@ void TestQuizWindow::commandButtonClicks()
         QVERIFY(actions);
         actions->doAction(QAccessibleActionInterface::pressAction());
     }
-    QTRY_COMPARE(clicked.count(), 1);
+    QVERIFY(clicked.count() == 1 || clicked.wait());
+    QCOMPARE(clicked.count(), 1);
 
     click(window->Command1());
     QCOMPARE(clicked.count(), 2);
@@ -503,7 +504,7 @@ void TestQuizWindow::hiddenControlKeepsNoFocusInAnInactiveWindow()
     // The count accepted through assistive technology: Text1 hides, and what
     // is typed next changes nothing.
     actionsOf(form.Command1())->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(form.step(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return form.step() == 1; }));
     QVERIFY(form.focusWidget() && form.focusWidget()->isVisibleTo(&form));
     QCOMPARE(form.focusWidget(), form.Command1());
     QTest::keyClick(form.windowHandle(), Qt::Key_9);

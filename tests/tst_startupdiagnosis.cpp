@@ -54,6 +54,11 @@ StartupMessage notLoaded(const char *plugin)
     return info("qt.qpa.plugin", text.constData());
 }
 
+// What Qt 6.5 and later say before notLoaded("xcb"), whatever kept the plugin
+// from loading.
+const StartupMessage cursorGuess = warning("qt.qpa.plugin",
+        "From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb platform plugin.");
+
 StartupMessage noConnection(const char *display)
 {
     const QByteArray text = QByteArray("could not connect to display ") + display;
@@ -142,6 +147,30 @@ void TestStartupDiagnosis::saysWhyTheStartFailed_data()
             << ""
             << "Qt's platform plugin \"xcb\" is installed but could not be loaded (the lines "
                "above tell why)";
+    QTest::newRow("xcb not loaded, with Qt 6.8's guess at a missing library")
+            << ""
+            << ":0"
+            << "" << false << true << failed << Said { cursorGuess, notLoaded("xcb"), qtGivesUp }
+            << ""
+            << ""
+            << "Qt's platform plugin \"xcb\" is installed but could not be loaded "
+               "(QT_DEBUG_PLUGINS=1 tells why)";
+    QTest::newRow("a list: a package's plugin, and xcb not loaded, with Qt 6.8's guess")
+            << "vnc;xcb"
+            << ":0"
+            << "" << true << true << failed
+            << Said { notFound("vnc"), cursorGuess, notLoaded("xcb"), qtGivesUp } << ""
+            << ""
+            << "no platform plugin that QT_QPA_PLATFORM=\"vnc;xcb\" names could start: \"vnc\" "
+               "is not installed (on Debian and Ubuntu, the package qt6-qpa-plugins); \"xcb\" is "
+               "installed but could not be loaded (the lines above tell why)";
+    QTest::newRow("Qt 6.8, no X server answers")
+            << ""
+            << ":99.7"
+            << "" << false << true << failed
+            << Said { noConnection(":99.7"), cursorGuess, notLoaded("xcb"), qtGivesUp } << ""
+            << ""
+            << "no display found: cannot connect to DISPLAY=:99.7";
     QTest::newRow("the platform Qt picks is not installed")
             << ""
             << ":0"

@@ -3,6 +3,7 @@
 #include "testdata.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 
 using namespace quiztest;
 
@@ -127,11 +128,11 @@ void TestTextFit::printedLineStandsWhereItsItemsPutIt()
     QFETCH(QStringList, texts);
     QFETCH(Places, places);
     QFETCH(int, right);
-    const int id = QFontDatabase::addApplicationFont(
-            QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationMono-Regular.ttf"));
-    QVERIFY2(id >= 0, "no Liberation Mono (the package fonts-liberation2)");
-    QFont font(QFontDatabase::applicationFontFamilies(id).front());
+    // Liberation Mono itself, found through fontconfig, not a stand-in for it.
+    QFont font(QStringLiteral("Liberation Mono"));
     font.setPixelSize(20);
+    QVERIFY2(QFontInfo(font).family() == u"Liberation Mono",
+            "no Liberation Mono (the package fonts-liberation2)");
 
     const std::vector<PrintedText> placed = PrintedLine::place(font, items);
     QStringList placedTexts;
@@ -243,9 +244,8 @@ void TestTextFit::everyTextFitsItsBox()
     QCOMPARE(form.printedLines().size(), std::size_t(30));
     QVERIFY2(printedLinesAreDrawn(form, &why), qPrintable(why));
     for (const PrintedLine *line : form.printedLines()) {
-        QVERIFY2(line->font().pointSizeF() >= 6,
-                qPrintable(QStringLiteral("the review's font is %1 pt")
-                                   .arg(line->font().pointSizeF())));
+        const qreal size = line->font().pointSizeF();
+        QVERIFY2(size >= 6, qPrintable(QStringLiteral("the review's font is %1 pt").arg(size)));
         QVERIFY2(QFontMetrics(line->font()).height() <= line->height(),
                 qPrintable(line->text() + QStringLiteral(": its line is too low for the font")));
     }

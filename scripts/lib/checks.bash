@@ -30,6 +30,14 @@ quietly() {
   fi
   rm -f "$log"
 }
+# Whether as_root can run a command as root: this is root, or sudo lets this
+# user (at once, or after asking for the password on the terminal).
+can_be_root() {
+  [ "$(id -u)" -eq 0 ] && return 0
+  command -v sudo >/dev/null || return 1
+  sudo -n true 2>/dev/null && return 0
+  [ -t 0 ] && sudo -v
+}
 # sudo when not root.
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

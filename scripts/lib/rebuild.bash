@@ -1,28 +1,23 @@
 # Building a release a second time, somewhere else, and comparing the packages
 # byte for byte: what scripts/check-package and scripts/check-windows share.
-# Sourced after checks.bash, from the repository's root:
+# Sourced after checks.bash and source.bash, from the project's root:
 #   . scripts/lib/rebuild.bash
 
 # Puts into DEST (a folder elsewhere than the first build's, made with
-# mktemp -d) the source to build again: with no uncommitted change, the
-# release's source archive ARCHIVE (made by the first build), as a rebuilder
-# gets it; else the working tree's files (tracked or not ignored) with
-# cmake/SourceCommit.cmake as git archive writes it, so that both builds take
-# the same commit and time.
+# mktemp -d) the source to build again: in a git checkout with no uncommitted
+# change, the release's source archive ARCHIVE (made by the first build), as a
+# rebuilder gets it; else the project's files (scripts/lib/source.bash), with
+# cmake/SourceCommit.cmake as the source archive has it, so that both builds
+# take the same commit and time.
 rebuild_source() {
   local dest=$1 archive=$2
   mkdir -p "$dest"
-  if [ -z "$(git status --porcelain)" ] && [ -f "$archive" ]; then
+  if in_checkout && [ -z "$(git status --porcelain)" ] && [ -f "$archive" ]; then
     echo "from the source archive $(basename "$archive")"
     tar -xzf "$archive" -C "$dest" --strip-components=1
   else
-    echo "from a copy of the working tree, which has uncommitted changes"
-    git ls-files -z --cached --others --exclude-standard |
-      while IFS= read -r -d '' f; do
-        if [ -e "$f" ] || [ -L "$f" ]; then printf '%s\0' "$f"; fi
-      done |
-      tar -cf - --null --no-recursion -T - | tar -xf - -C "$dest"
-    git archive --format=tar HEAD cmake/SourceCommit.cmake | tar -xf - -C "$dest"
+    echo "from a copy of the project's files"
+    copy_source "$dest"
   fi
 }
 

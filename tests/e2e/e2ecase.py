@@ -74,9 +74,11 @@ class ProgramCase(unittest.TestCase):
         return self.quiz
 
     def assert_ends(self):
-        """The program ends, with status 0."""
+        """The program ends, with status 0, having written nothing: a run where
+        nothing is wrong passes on no warning, of Qt's own or any other."""
         status = self.quiz.wait_exit(10)
         self.assertEqual(status, 0, f"{self.program} ended with status {status}")
+        self.assertEqual(self.quiz.log(), "", f"{self.program} wrote something")
 
 
 class QuizCase(ProgramCase):

@@ -30,6 +30,31 @@ def _radio_states():
 
 SELECTED, NOT_SELECTED = _radio_states()
 
+# What closes a word in writing, and a screen reader makes a pause of.
+PUNCTUATION = ".,:;!?"
+
+
+def words(text):
+    """The words of a text as they are heard, in order: utterances run on
+    (" | " stands between two in what was said) and the punctuation that
+    closes a word is a pause, not a word."""
+    return [w.strip(PUNCTUATION) for w in text.split() if w != "|" and w.strip(PUNCTUATION)]
+
+
+def heard(text):
+    """The words of a text, one space before each and after the last, so that
+    a run of whole words is found in it as a string."""
+    return f" {' '.join(words(text))} "
+
+
+def times_heard(expected, spoken):
+    """How many times the words of expected come one after another in spoken."""
+    said, run = heard(spoken), heard(expected)
+    count, at = 0, said.find(run)
+    while at != -1:
+        count, at = count + 1, said.find(run, at + len(run) - 1)
+    return count
+
 
 class PupilCase(ProgramCase):
     def setUp(self):
@@ -71,7 +96,19 @@ class PupilCase(ProgramCase):
         return self.settled(mark)
 
     def assertSaid(self, expected, spoken):
-        self.assertIn(expected, spoken, f"not said: {expected!r}\nsaid: {spoken!r}")
+        """expected is heard, once: its words come one after another in what
+        was said, however Orca split it into utterances."""
+        self.assertIn(heard(expected), heard(spoken), f"not said: {expected!r}\nsaid: {spoken!r}")
+        self.assertEqual(times_heard(expected, spoken), 1, f"said more than once: {expected!r}\nsaid: {spoken!r}")
+
+    def assertSaidInOrder(self, expected, spoken):
+        """Each of expected is heard, in this order, with other words between
+        them or none."""
+        said, at = heard(spoken), 0
+        for text in expected:
+            found = said.find(heard(text), at)
+            self.assertNotEqual(found, -1, f"not said in order: {expected!r}, at {text!r}\nsaid: {spoken!r}")
+            at = found + len(heard(text)) - 1
 
     def question_and_answers(self):
         q = self.quiz
@@ -87,11 +124,11 @@ class PupilCase(ProgramCase):
         self.assertSaid(f"1 из {count}", spoken)
         for place in range(2, k + 1):
             spoken = self.press("Down")
-            # As "автограф. | выбрано радио-кнопка | 2 из 4."
-            self.assertSaid(f"{place} из {count}", spoken)
-            self.assertNotIn(NOT_SELECTED, spoken, f"an arrow key came to an answer not picked: {spoken!r}")
-            self.assertTrue(any(said.split(" ")[0] == SELECTED for said in spoken.split(" | ")),
-                            f"an arrow key came to an answer not said to be picked: {spoken!r}")
+            # As "автограф. | выбрано радио-кнопка | 2 из 4." (Orca 43) or
+            # "автограф. выбрано радио-кнопка 2 из 4." (Orca 48).
+            self.assertSaidInOrder([self.quiz.text(f"Option{place}"), SELECTED, f"{place} из {count}"], spoken)
+            self.assertNotIn(heard(NOT_SELECTED), heard(spoken),
+                             f"an arrow key came to an answer not picked: {spoken!r}")
         if k == 1:
             self.press("space")
         self.quiz.wait(f"Option{k} selected", lambda: self.quiz.selected_options() == [f"Option{k}"])

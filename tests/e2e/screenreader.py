@@ -21,7 +21,6 @@ Standard library only; speech-dispatcher, orca, xdotool are Debian packages.
 """
 
 import ctypes
-import fcntl
 import gettext
 import html
 import json
@@ -30,14 +29,12 @@ import re
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
 
 from waiting import TimedOut, wait_steady, wait_until
 
 LANG = "ru_RU.UTF-8"
 START_TIMEOUT = 30.0
-TURN_TIMEOUT = 120.0  # the longest a test waits for another's Orca to end
 
 # Orca settings (user-settings.conf "general" section) that make runs repeatable.
 ORCA_SETTINGS = {
@@ -105,20 +102,19 @@ GenericSoundIconFolder "/nonexistent/"
 _LANGS = ["ru", "en", "de", "fr", "uk", "be", "kk"]
 
 # Orca refuses to start while another process named orca runs for the same
-# user (it asks pgrep -u UID -x orca); its home and runtime folder do not
-# matter. In a process-id namespace of its own it sees only itself, so each
-# desktop can have its Orca. --kill-child: Orca goes with the unshare we stop.
-_APART = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc", "--kill-child"]
+# user (it asks pgrep -u UID -x orca), and names its own process orca (with
+# the setproctitle module, or else prctl). The tests' Orca takes the pgrep
+# and the setproctitle of this folder (the folder's usercustomize loads the
+# latter before Orca asks for it): it sees only the processes of its own
+# session, and is itself named zorvik-orca, so that it runs beside the user's
+# own Orca and other tests' without either ever seeing the other.
+_ALONE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-alone")
 
-
-def orca_runs_apart():
-    """Whether this machine lets Orca run in a namespace of its own (it needs
-    unprivileged user namespaces), so that several run side by side."""
-    try:
-        return subprocess.run(_APART + ["true"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL, timeout=10).returncode == 0
-    except (OSError, subprocess.TimeoutExpired):
-        return False
+# The speech server's socket as the speech server and Orca know it: a
+# socket's path holds at most 107 bytes, and the folder of this reader's files
+# may have a longer one (it is under TMPDIR), so both are started in that
+# folder and give the socket by their working folder's short name.
+_SOCKET = "/proc/self/cwd/speechd.sock"
 
 
 _PR_SET_PDEATHSIG = 1
@@ -156,7 +152,6 @@ class ScreenReader:
         self.dir = None
         self.log_path = None
         self._procs = []
-        self._turn = None
         self.start_message = _start_message()
 
     # -- setup --------------------------------------------------------------
@@ -187,7 +182,7 @@ class ScreenReader:
         open(self.protocol_path, "wb").close()
         lang = LANG.split("_")[0].split(".")[0]
         with open(os.path.join(self.speechd_dir, "speechd.conf"), "w") as f:
-            f.write(_SPEECHD_CONF.format(socket=self.socket_path, protolog=self.protocol_path,
+            f.write(_SPEECHD_CONF.format(socket=_SOCKET, protolog=self.protocol_path,
                                          logdir=os.path.join(d, "speechd-log"), lang=lang))
         langs = []
         for code in _LANGS:
@@ -205,18 +200,25 @@ class ScreenReader:
             "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
             "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
             "LANG": LANG, "LC_ALL": LANG, "LANGUAGE": "",
-            "SPEECHD_ADDRESS": "unix_socket:" + self.socket_path,
+            "SPEECHD_ADDRESS": "unix_socket:" + _SOCKET,
             "GSETTINGS_BACKEND": "memory",
             "NO_AT_BRIDGE": "1",          # Orca's own Gtk need not be on the AT-SPI bus
             "PYTHONDONTWRITEBYTECODE": "1",
         })
-        for var in ("PYTHONPATH", "PYTHONHOME", "VIRTUAL_ENV", "SPEECHD_HOST", "SPEECHD_PORT", "SPEECHD_SOCKET"):
+        for var in ("PYTHONPATH", "PYTHONHOME", "PYTHONNOUSERSITE", "VIRTUAL_ENV", "SPEECHD_HOST", "SPEECHD_PORT",
+                    "SPEECHD_SOCKET"):
             env.pop(var, None)
+        return env
+
+    def _orca_env(self):
+        env = self._env()
+        env["PATH"] = _ALONE + os.pathsep + env.get("PATH", os.defpath)
+        env["PYTHONPATH"] = _ALONE
         return env
 
     def _spawn(self, name, argv, env):
         out = open(os.path.join(self.dir, name + ".out"), "wb")
-        p = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=out,
+        p = subprocess.Popen(argv, env=env, cwd=self.dir, stdin=subprocess.DEVNULL, stdout=out,
                              stderr=subprocess.STDOUT, start_new_session=True,
                              preexec_fn=_die_with_parent)
         out.close()
@@ -238,14 +240,6 @@ class ScreenReader:
             raise ScreenReaderError(f"timeout waiting for {what}") from None
 
     def start(self):
-        apart = orca_runs_apart()
-        if not apart:
-            self._take_turn()
-            others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
-                                    capture_output=True, text=True).stdout.split()
-            if others:
-                raise ScreenReaderError(f"another Orca is running for this user (pid {', '.join(others)}); "
-                                        "Orca runs once per user")
         base = os.environ.get("XDG_RUNTIME_DIR") or None
         self.dir = tempfile.mkdtemp(prefix="screenreader-", dir=base)
         try:
@@ -254,11 +248,11 @@ class ScreenReader:
             sd = self._spawn("speechd", ["speech-dispatcher", "--run-single", "--timeout", "0",
                                          "--config-dir", self.speechd_dir,
                                          "--communication-method", "unix_socket",
-                                         "--socket-path", self.socket_path,
+                                         "--socket-path", _SOCKET,
                                          "--pid-file", os.path.join(self.dir, "speechd.pid")], env)
             self._wait("speech-dispatcher socket", lambda: os.path.exists(self.socket_path), 10, sd)
-            orca = self._spawn("orca", (_APART if apart else []) + [
-                "orca", "--user-prefs", self.prefs_dir, "--disable", "braille", "--disable", "mouse-review"], env)
+            orca = self._spawn("orca", ["orca", "--user-prefs", self.prefs_dir, "--disable", "braille",
+                                        "--disable", "mouse-review"], self._orca_env())
             # Ready: Orca's "Screen reader on." is presented at the end of init(),
             # after its event and key listeners are registered.
             self._wait("Orca start message", lambda: any(self.start_message in u for u in self.utterances()),
@@ -369,26 +363,6 @@ class ScreenReader:
             pass
         return logs
 
-    def _take_turn(self):
-        """Where Orca cannot run apart, the screen readers of this user's tests
-        take turns, whatever the test runner was told when it was configured."""
-        path = os.path.join(tempfile.gettempdir(), f"zorvik-orca-{os.getuid()}.lock")
-        self._turn = open(path, "w")
-
-        def taken():
-            try:
-                fcntl.flock(self._turn, fcntl.LOCK_EX | fcntl.LOCK_NB)
-                return True
-            except BlockingIOError:
-                return False
-
-        try:
-            wait_until(taken, TURN_TIMEOUT, interval=0.2)
-        except TimedOut:
-            self._turn.close()
-            self._turn = None
-            raise ScreenReaderError(f"another test's Orca kept its turn for {TURN_TIMEOUT} s") from None
-
     def stop(self):
         for name, p in reversed(self._procs):
             if p.poll() is None:
@@ -411,11 +385,3 @@ class ScreenReader:
         self._procs = []
         if self.dir:
             shutil.rmtree(self.dir, ignore_errors=True)
-        if self._turn:
-            self._turn.close()  # and the turn with it
-            self._turn = None
-
-
-if __name__ == "__main__":
-    # For the build: exit status 0 when Orca can run apart.
-    sys.exit(0 if orca_runs_apart() else 1)

@@ -162,15 +162,18 @@ __declspec(dllexport) BOOL WINAPI UiaClientsAreListening()
     return TRUE;
 }
 
-__declspec(dllexport) LRESULT WINAPI
-        UiaReturnRawElementProvider(HWND, WPARAM, LPARAM, IRawElementProviderSimple *provider)
+// clang-format 14 and 19 break the next three declarations each its own way:
+// they stay as written.
+// clang-format off
+__declspec(dllexport) LRESULT WINAPI UiaReturnRawElementProvider(
+        HWND, WPARAM, LPARAM, IRawElementProviderSimple *provider)
 {
     log(provider ? "root" : "root\t(none)");
     return 0;
 }
 
-__declspec(dllexport) HRESULT WINAPI
-        UiaHostProviderFromHwnd(HWND, IRawElementProviderSimple **provider)
+__declspec(dllexport) HRESULT WINAPI UiaHostProviderFromHwnd(
+        HWND, IRawElementProviderSimple **provider)
 {
     log("host");
     if (provider)
@@ -178,8 +181,9 @@ __declspec(dllexport) HRESULT WINAPI
     return E_NOTIMPL;
 }
 
-__declspec(dllexport) HRESULT WINAPI
-        UiaRaiseAutomationEvent(IRawElementProviderSimple *provider, EVENTID id)
+__declspec(dllexport) HRESULT WINAPI UiaRaiseAutomationEvent(
+        IRawElementProviderSimple *provider, EVENTID id)
+// clang-format on
 {
     std::string line = "event\t" + std::to_string(id) + '\t' + nameOf(provider);
     if (id == focusChangedEventId)
