@@ -1,6 +1,6 @@
 // Fuzzes the reading of the question count. Every input is read twice: as
 // UTF-8 and as raw UTF-16. Each reading is checked against a second reader
-// written on other lines (it drops the format characters first, and moves the
+// written on other lines (it takes the text as the box shows it first, and moves the
 // decimal point in a string of digits instead of counting places), and against properties that hold
 // whatever the grammar: the count is a whole number or an infinity, never NaN; the window's rule
 // accepts it exactly when its whole part lies within the bounds of a run as the tests know them
@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,16 +77,26 @@ bool anyNonZero(std::string_view s)
 }
 
 // The text as the box shows it: without the code points of Unicode category
-// Cf (format characters), a surrogate pair taken as one code point and a lone
-// surrogate as itself.
-std::u16string shown(std::u16string_view s)
+// Cf (format characters) and U+007F to U+009F, which it shows as nothing, with
+// a blank for each one it shows as a blank (below U+0020, U+2028, U+2029,
+// U+FFFC), a surrogate pair taken as one code point and a lone surrogate as
+// itself. Nothing where a code point may turn the digits around: one of a
+// right-to-left direction class, by the Unicode data.
+std::optional<std::u16string> shown(std::u16string_view s)
 {
+    static constexpr QChar::Direction turning[] = { QChar::DirR, QChar::DirAL, QChar::DirAN,
+        QChar::DirRLE, QChar::DirRLO, QChar::DirRLI, QChar::DirFSI };
     std::u16string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const bool pair = QChar::isHighSurrogate(s[i]) && i + 1 < s.size()
                 && QChar::isLowSurrogate(s[i + 1]);
         const char32_t code = pair ? QChar::surrogateToUcs4(s[i], s[i + 1]) : char32_t(s[i]);
-        if (QChar::category(code) != QChar::Other_Format) {
+        if (std::find(std::begin(turning), std::end(turning), QChar::direction(code))
+                != std::end(turning))
+            return std::nullopt;
+        if (code <= 0x1F || code == 0x2028 || code == 0x2029 || code == 0xFFFC) {
+            out += u' ';
+        } else if (QChar::category(code) != QChar::Other_Format && (code < 0x7F || code > 0x9F)) {
             out += s[i];
             if (pair)
                 out += s[i + 1];
@@ -202,8 +214,9 @@ void check(std::u16string_view text)
     if (!std::isinf(read) && read != std::floor(read))
         fail("not a whole number", text, read);
 
-    const std::u16string visible = shown(text);
-    const Whole expected = referenceRead(visible);
+    const std::optional<std::u16string> seen = shown(text);
+    const std::u16string visible = seen.value_or(std::u16string());
+    const Whole expected = seen ? referenceRead(visible) : Whole();
     const std::size_t length = expected.digits.size();
     const double sign = expected.negative ? -1.0 : 1.0;
     if (expected.huge || length > 309) {

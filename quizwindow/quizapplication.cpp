@@ -3,17 +3,28 @@
 #include "startupdiagnosis.h"
 #include "stderrcapture.h"
 
+#include <QAccessible>
+#include <QBackingStore>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QScreen>
 #include <QTranslator>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -23,7 +34,8 @@ QByteArray programName = "zorvik";
 // written straight to the standard error too: Qt ends the program when its
 // platform plugin cannot start, with advice that does not apply. What went
 // wrong is worked out from what was said (startupdiagnosis.h) and told in one
-// line instead; once the start has succeeded, it is all passed on.
+// line instead; once the start has succeeded, it is all passed on. With
+// QT_DEBUG_PLUGINS set, Qt's messages are passed on as they come.
 QtMessageHandler defaultHandler = nullptr;
 StartupEnvironment environment;
 StderrCapture written;
@@ -78,32 +90,61 @@ void passOn(const HeldMessage &held)
     defaultHandler(held.type, context, held.message);
 }
 
+// The folders that Qt makes during the start where XDG_RUNTIME_DIR is unset
+// or names no folder (it asks for the runtime folder to tell whether it runs
+// in a Flatpak): the one named, and its own fallback in the temporary folder.
+// The programs keep nothing there, and what was not there before the start
+// is removed when it ends.
+QStringList runtimeFoldersQtMakes;
+
+QStringList runtimeFoldersMissing()
+{
+    QStringList missing;
+#ifdef Q_OS_LINUX
+    const QString named = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!named.isEmpty() && QFileInfo::exists(named))
+        return missing;
+    if (!named.isEmpty())
+        missing << named;
+    const passwd *user = getpwuid(geteuid());
+    const QString userName = user && user->pw_name ? QString::fromLocal8Bit(user->pw_name)
+                                                   : QString::number(geteuid());
+    const QString fallback = QDir::tempPath() + QStringLiteral("/runtime-") + userName;
+    if (!QFileInfo::exists(fallback))
+        missing << fallback;
+#endif
+    return missing;
+}
+
+void removeRuntimeFoldersQtMade()
+{
+    for (const QString &folder : std::exchange(runtimeFoldersQtMakes, {}))
+        QDir().rmdir(folder); // only where it is empty
+}
+
 // Ends the program, before it has a window, with one line that says why and
 // what to do.
 [[noreturn]] void cannotStart(const QString &why)
 {
+    removeRuntimeFoldersQtMade();
     std::fprintf(stderr, "%s: %s\n", programName.constData(), why.toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
 
 // With QT_DEBUG_PLUGINS, what Qt said on the way is what the user asked for:
-// it comes before the line, all but Qt's fatal message, whose gist the line
-// gives.
-[[noreturn]] void failed(StartupEnd end, const QString &platform = {})
+// it has come before the line, all but Qt's fatal message, whose gist the
+// line gives; and what was written straight to the standard error comes too.
+[[noreturn]] void failed(StartupEnd end, const QString &platform = {}, int depth = 0)
 {
     StartupReport report;
     report.end = end;
     report.platform = platform;
+    report.depth = depth;
     const QByteArray text = written.stop();
     report.written = QString::fromLocal8Bit(text);
-    if (environment.debugPlugins) {
+    if (environment.debugPlugins)
         std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
-        for (const HeldMessage &held : heldMessages) {
-            if (held.type != QtFatalMsg)
-                passOn(held);
-        }
-    }
     for (const HeldMessage &held : heldMessages)
         report.said.append({ held.type, QString::fromLatin1(held.category), held.message });
     cannotStart(failedStart(environment, report));
@@ -115,8 +156,14 @@ void startupHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         return;
     heldMessages.push_back(
             { type, context.file, context.line, context.function, context.category, message });
+    if (environment.debugPlugins && type != QtFatalMsg)
+        defaultHandler(type, context, message);
+    else if (type != QtFatalMsg)
+        written.note(qFormatLogMessage(type, context, message).toLocal8Bit() + '\n');
     if (type == QtFatalMsg)
         failed(StartupEnd::PlatformFailed); // nothing but the platform's start can end it here
+    if (saysNoThread(message))
+        failed(StartupEnd::NoThreads);
     if (madeFatal(type))
         failed(StartupEnd::WarningMadeFatal);
 }
@@ -141,6 +188,28 @@ QString executablePath()
 #endif
 }
 
+// Whether Qt's painter can begin on a window of the platform.
+bool windowsPaint(const QString &platform)
+{
+    // Tried on X alone, where the window's pixels take the screen's format,
+    // and a window need not be shown to be painted on.
+    if (platform != u"xcb")
+        return true;
+    QWindow window;
+    window.create();
+    QBackingStore store(&window);
+    const QRect pixel(0, 0, 1, 1);
+    store.resize(pixel.size());
+    store.beginPaint(pixel);
+    bool begun = false;
+    {
+        QPainter painter;
+        begun = painter.begin(store.paintDevice());
+    }
+    store.endPaint();
+    return begun;
+}
+
 } // namespace
 
 int &QuizApplication::prepareStart(int argc, char **argv)
@@ -150,6 +219,7 @@ int &QuizApplication::prepareStart(int argc, char **argv)
     qtProgram = argv0.isEmpty() ? programName : QByteArray(argv[0]);
     qtArgv[0] = qtProgram.data();
 
+    keepClosedStderrClosed();
     environment.platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     environment.display = qEnvironmentVariable("DISPLAY");
     environment.waylandDisplay = qEnvironmentVariable("WAYLAND_DISPLAY");
@@ -175,6 +245,7 @@ int &QuizApplication::prepareStart(int argc, char **argv)
         qunsetenv("QT_SCALE_FACTOR");
     }
 
+    runtimeFoldersQtMakes = runtimeFoldersMissing();
     fatalWarning = fatalMessageNumber(qgetenv("QT_FATAL_WARNINGS"));
     fatalCritical = fatalMessageNumber(qgetenv("QT_FATAL_CRITICALS"));
     qunsetenv("QT_FATAL_WARNINGS");
@@ -187,7 +258,6 @@ int &QuizApplication::prepareStart(int argc, char **argv)
 QuizApplication::QuizApplication(int &argc, char **argv)
     : QApplication(prepareStart(argc, argv), qtArgv)
 {
-    qInstallMessageHandler(runningHandler);
     // A platform that started without a screen (linuxfb without a frame buffer,
     // say) could show no window; nor can one that shows Vulkan surfaces alone.
     const QString platform = platformName();
@@ -195,11 +265,26 @@ QuizApplication::QuizApplication(int &argc, char **argv)
         failed(StartupEnd::NoScreen, platform);
     if (showsNoWindows(platform))
         failed(StartupEnd::NoWindows, platform);
+    // On a screen of fewer than 16 bits a pixel (256 colours, say) Qt paints
+    // nothing, and the count box's cursor crashes it; and where its painter
+    // cannot begin on a window at all, the window would stay black.
+    if (primaryScreen()->depth() < leastDepth)
+        failed(StartupEnd::ShallowScreen, platform, primaryScreen()->depth());
+    if (!windowsPaint(platform))
+        failed(StartupEnd::CannotPaint, platform);
+    // The screen reader's bridge starts Qt's D-Bus thread, which Qt would wait
+    // for ever for where no thread can be started: that is found out here.
+    QAccessible::isActive();
     // The platform started after all: what was said on the way is passed on.
+    qInstallMessageHandler(runningHandler);
     const QByteArray text = written.stop();
+    removeRuntimeFoldersQtMade();
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
-    for (const HeldMessage &held : std::exchange(heldMessages, {}))
-        passOn(held);
+    const std::vector<HeldMessage> held = std::exchange(heldMessages, {});
+    if (!environment.debugPlugins) {
+        for (const HeldMessage &message : held)
+            passOn(message);
+    }
     installQtTranslation(this);
 }
 

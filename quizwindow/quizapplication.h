@@ -8,7 +8,8 @@
 // The program has no command line: Qt is handed the program's name alone, so
 // none of Qt's own options (-platform, -style, -stylesheet ...) acts.
 // Where the window cannot be opened (no display, a display that refuses the
-// program, a platform plugin that is not installed or cannot start), the
+// program, a platform plugin that is not installed or cannot start, a screen
+// the window cannot be painted on, no thread to be had), the
 // program says so in one line with what to do, and ends with status 1, before
 // Qt gives up with advice that does not apply. A scale factor that could make
 // no window is ignored, with a line that says so; and where there is no

@@ -327,8 +327,32 @@ QString failedStart(const StartupEnvironment &environment, const StartupReport &
         return u"Qt's platform plugin " + quotedName(report.platform)
                 + u" shows only Vulkan surfaces, and the window is none: set QT_QPA_PLATFORM to "
                   u"xcb or wayland, or unset it";
+    case StartupEnd::ShallowScreen:
+        return QStringLiteral("the screen has %1-bit colour, and the window can be painted in "
+                              u"%2-bit colour or more only: set the display to %2, 24 or 32 bits")
+                .arg(report.depth)
+                .arg(leastDepth);
+    case StartupEnd::CannotPaint: {
+        const StartupMessage last = report.said.value(report.said.size() - 1);
+        return u"Qt's platform plugin " + quotedName(report.platform)
+                + u" gives windows that Qt cannot paint"
+                + (last.text.isEmpty() ? QString() : u": " + oneLine(last.text));
+    }
+    case StartupEnd::NoThreads: {
+        const StartupMessage last = report.said.value(report.said.size() - 1);
+        const QString why = last.text.section(u'(', 1).section(u')', 0, 0);
+        return QStringLiteral("the program could not start a thread it needs")
+                + (why.isEmpty() ? QString() : u" (" + why + QStringLiteral(")"))
+                + u": the limit on this user's processes or on the program's memory (ulimit -u, "
+                  u"ulimit -v) is reached";
+    }
     }
     return {};
+}
+
+bool saysNoThread(const QString &message)
+{
+    return message.startsWith(u"QThread::start: Thread creation error");
 }
 
 bool showsNoWindows(const QString &platform)

@@ -39,6 +39,14 @@ enum class StartupEnd {
     NoScreen,
     // The platform started, and shows no window of this program's kind.
     NoWindows,
+    // The screen has fewer colours than the window can be painted in: depth
+    // says how many bits.
+    ShallowScreen,
+    // Qt's painter cannot begin on a window of the platform: the last of
+    // Qt's messages says why, where it said anything.
+    CannotPaint,
+    // Qt could not start a thread it needs: the last message says so.
+    NoThreads,
 };
 
 struct StartupReport {
@@ -48,8 +56,11 @@ struct StartupReport {
     // What was written straight to the standard error meanwhile, past Qt's
     // messages (libxcb writes there why an X server refused the connection).
     QString written;
-    // The platform that started, for NoScreen and NoWindows.
+    // The platform that started, for NoScreen, NoWindows, ShallowScreen and
+    // CannotPaint.
     QString platform;
+    // The screen's bits per pixel, for ShallowScreen.
+    int depth = 0;
 };
 
 // The name the program goes by in its messages: the file name of argv[0],
@@ -65,6 +76,13 @@ QString failedStart(const StartupEnvironment &environment, const StartupReport &
 
 // Whether a platform that started shows no window of this program's kind.
 bool showsNoWindows(const QString &platform);
+
+// The fewest bits per pixel of a screen the window can be painted on.
+inline constexpr int leastDepth = 16;
+
+// Whether one of Qt's messages during the start says that a thread could not
+// be started: Qt would then wait for ever for it.
+bool saysNoThread(const QString &message);
 
 // Which warning Qt makes fatal, by the value of QT_FATAL_WARNINGS (or of
 // QT_FATAL_CRITICALS for critical messages): 0 for none, n for the nth.

@@ -2,10 +2,17 @@
 
 #include <QByteArray>
 
+#include <utility>
+#include <vector>
+
 // Holds what is written straight to the standard error (file descriptor 2,
 // past Qt's messages) from start() to stop(), in memory: libxcb writes there
 // why an X server refused the connection. Where that cannot be done (on
 // Windows, say), it holds nothing and the text goes out as it comes.
+// Should the process be ended meanwhile by a signal (Ctrl-C, a crash, an
+// abort), what was held goes to the standard error first, lines noted with
+// note() among it in the order they came, and the process ends with the same
+// signal.
 class StderrCapture
 {
 public:
@@ -15,6 +22,9 @@ public:
     ~StderrCapture();
 
     void start();
+    // Holds a line that is passed on otherwise (one of Qt's messages), for a
+    // signal alone: stop() leaves it out.
+    void note(const QByteArray &line);
     // Puts the standard error back and gives what was held; safe to call
     // more than once.
     QByteArray stop();
@@ -22,4 +32,9 @@ public:
 private:
     int held = -1; // the memory file that takes the writes
     int saved = -1; // the standard error as it was
+    std::vector<std::pair<qint64, qint64>> noted; // where the noted lines begin and end
 };
+
+// Where the standard error is closed, points it at /dev/null, so that no file
+// the program opens later becomes its standard error.
+void keepClosedStderrClosed();

@@ -94,10 +94,6 @@ void TestCountReader::readsTheLeadingNumber_data()
     // count as nothing wherever they stand.
     QTest::newRow("left-to-right mark before the number")
             << QStringLiteral("\u200E12") << 12.0 << true;
-    QTest::newRow("right-to-left mark before the number")
-            << QStringLiteral("\u200F12") << 12.0 << true;
-    QTest::newRow("Arabic letter mark before the number")
-            << QStringLiteral("\u061C12") << 12.0 << true;
     QTest::newRow("zero-width space before the number")
             << QStringLiteral("\u200B12") << 12.0 << true;
     QTest::newRow("zero-width non-joiner before the number")
@@ -106,18 +102,10 @@ void TestCountReader::readsTheLeadingNumber_data()
             << QStringLiteral("\u200D12") << 12.0 << true;
     QTest::newRow("left-to-right embedding before the number")
             << QStringLiteral("\u202A12\u202C") << 12.0 << true;
-    QTest::newRow("right-to-left embedding before the number")
-            << QStringLiteral("\u202B12\u202C") << 12.0 << true;
     QTest::newRow("left-to-right override before the number")
             << QStringLiteral("\u202D12\u202C") << 12.0 << true;
-    QTest::newRow("right-to-left override before the number")
-            << QStringLiteral("\u202E12\u202C") << 12.0 << true;
     QTest::newRow("left-to-right isolate around the number")
             << QStringLiteral("\u206612\u2069") << 12.0 << true;
-    QTest::newRow("right-to-left isolate around the number")
-            << QStringLiteral("\u206712\u2069") << 12.0 << true;
-    QTest::newRow("first-strong isolate around the number")
-            << QStringLiteral("\u206812\u2069") << 12.0 << true;
     QTest::newRow("word joiner before the number") << QStringLiteral("\u206012") << 12.0 << true;
     QTest::newRow("byte order mark before the number")
             << QStringLiteral("\uFEFF12") << 12.0 << true;
@@ -128,8 +116,6 @@ void TestCountReader::readsTheLeadingNumber_data()
             << QStringLiteral("\U000E000112") << 12.0 << true;
     QTest::newRow("zero-width space between the digits")
             << QStringLiteral("1\u200B2") << 12.0 << true;
-    QTest::newRow("right-to-left mark between sign and digits")
-            << QStringLiteral("-\u200F7") << -7.0 << false;
     QTest::newRow("left-to-right mark after blanks")
             << QStringLiteral(" \u200E 12") << 12.0 << true;
     QTest::newRow("zero-width space before the point")
@@ -139,6 +125,47 @@ void TestCountReader::readsTheLeadingNumber_data()
     QTest::newRow("only format characters") << QStringLiteral("\u200E\u200B\uFEFF") << 0.0 << false;
     QTest::newRow("a lone high surrogate is no format character")
             << QStringLiteral("12") + QChar(0xDB40) << 12.0 << true;
+
+    // Where a character lays out right to left, the box may show the digits
+    // in another order than they are typed in: «\u202E12» shows «21», and
+    // «12\u05D034» shows «1234\u05D0». Such a text is refused.
+    QTest::newRow("right-to-left override before the number")
+            << QStringLiteral("\u202E12\u202C") << 0.0 << false;
+    QTest::newRow("right-to-left override, not closed")
+            << QStringLiteral("\u202E12") << 0.0 << false;
+    QTest::newRow("right-to-left override after the first digit")
+            << QStringLiteral("1\u202E23") << 0.0 << false;
+    QTest::newRow("right-to-left embedding before the number")
+            << QStringLiteral("\u202B12\u202C") << 0.0 << false;
+    QTest::newRow("right-to-left isolate around the number")
+            << QStringLiteral("\u206712\u2069") << 0.0 << false;
+    QTest::newRow("first-strong isolate around the number")
+            << QStringLiteral("\u206812\u2069") << 0.0 << false;
+    QTest::newRow("right-to-left mark before two numbers")
+            << QStringLiteral("\u200F12 34") << 0.0 << false;
+    QTest::newRow("Arabic letter mark before the number")
+            << QStringLiteral("\u061C12") << 0.0 << false;
+    QTest::newRow("right-to-left mark between sign and digits")
+            << QStringLiteral("-\u200F7") << 0.0 << false;
+    QTest::newRow("Hebrew letter among the digits") << QStringLiteral("12\u05D034") << 0.0 << false;
+    QTest::newRow("Arabic words after the number")
+            << QStringLiteral("12 \u0633\u0624\u0627\u0644") << 0.0 << false;
+
+    // Only the digits 0 to 9 count.
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0661\u0662") << 0.0 << false;
+    QTest::newRow("Devanagari digits") << QStringLiteral("\u0967\u0968") << 0.0 << false;
+    QTest::newRow("full-width digit after the number") << QStringLiteral("1\uFF12") << 1.0 << false;
+
+    // Control characters as the box shows them: those below U+0020 as a
+    // blank, those from U+007F to U+009F as nothing.
+    QTest::newRow("NUL before the number") << QChar(0x0000) + QStringLiteral("12") << 12.0 << true;
+    QTest::newRow("NUL between the digits") << u"1" + QChar(0x0000) + u"2" << 1.0 << false;
+    QTest::newRow("escape before the number")
+            << QChar(0x001B) + QStringLiteral("12") << 12.0 << true;
+    QTest::newRow("delete between the digits") << u"1" + QChar(0x007F) + u"2" << 12.0 << true;
+    QTest::newRow("next line (C1) between the digits")
+            << u"1" + QChar(0x0085) + u"2" << 12.0 << true;
+    QTest::newRow("line separator before the number") << QStringLiteral("\u202812") << 12.0 << true;
 
     // Exponents.
     QTest::newRow("exponent") << "1e1" << 10.0 << true;

@@ -77,6 +77,10 @@ class TestStartupDiagnosis : public QObject
 private slots:
     void saysWhyTheStartFailed_data();
     void saysWhyTheStartFailed();
+    void saysWhyTheWindowCannotBeShown_data();
+    void saysWhyTheWindowCannotBeShown();
+    void knowsAThreadThatDidNotStart_data();
+    void knowsAThreadThatDidNotStart();
     void stopsWhereNoDisplayIsSet_data();
     void stopsWhereNoDisplayIsSet();
     void namesTheProgram_data();
@@ -337,6 +341,82 @@ void TestStartupDiagnosis::saysWhyTheStartFailed()
         onLinux };
     const StartupReport report { end, said, written, started };
     QCOMPARE(failedStart(environment, report), line);
+}
+
+void TestStartupDiagnosis::saysWhyTheWindowCannotBeShown_data()
+{
+    QTest::addColumn<StartupEnd>("end");
+    QTest::addColumn<Said>("said");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<QString>("line");
+
+    const QString shallow = QStringLiteral("the screen has %1-bit colour, and the window can be "
+                                           "painted in 16-bit colour or more only: set the "
+                                           "display to 16, 24 or 32 bits");
+    QTest::newRow("a screen of 256 colours")
+            << StartupEnd::ShallowScreen << Said {} << 8 << shallow.arg(8);
+    QTest::newRow("a screen of 16 colours")
+            << StartupEnd::ShallowScreen << Said { runtimeFolder } << 4 << shallow.arg(4);
+    QTest::newRow("a window Qt's painter cannot begin on")
+            << StartupEnd::CannotPaint
+            << Said { runtimeFolder,
+                   warning("default",
+                           "QPainter::begin: Paint device returned engine == 0, type: 3") }
+            << 0
+            << "Qt's platform plugin \"xcb\" gives windows that Qt cannot paint: QPainter::begin: "
+               "Paint device returned engine == 0, type: 3";
+    QTest::newRow("a window Qt's painter cannot begin on, and nothing said")
+            << StartupEnd::CannotPaint << Said {} << 0
+            << "Qt's platform plugin \"xcb\" gives windows that Qt cannot paint";
+    QTest::newRow("no thread to be had")
+            << StartupEnd::NoThreads
+            << Said { runtimeFolder,
+                   warning("default",
+                           "QThread::start: Thread creation error (Resource temporarily "
+                           "unavailable)") }
+            << 0
+            << "the program could not start a thread it needs (Resource temporarily unavailable): "
+               "the limit on this user's processes or on the program's memory (ulimit -u, ulimit "
+               "-v) is reached";
+    QTest::newRow("no thread to be had, and no reason given")
+            << StartupEnd::NoThreads
+            << Said { warning("default", "QThread::start: Thread creation error") } << 0
+            << "the program could not start a thread it needs: the limit on this user's processes "
+               "or on the program's memory (ulimit -u, ulimit -v) is reached";
+}
+
+void TestStartupDiagnosis::saysWhyTheWindowCannotBeShown()
+{
+    QFETCH(StartupEnd, end);
+    QFETCH(Said, said);
+    QFETCH(int, depth);
+    QFETCH(QString, line);
+
+    StartupReport report { end, said, QString(), QStringLiteral("xcb") };
+    report.depth = depth;
+    StartupEnvironment environment;
+    environment.display = QStringLiteral(":0");
+    QCOMPARE(failedStart(environment, report), line);
+}
+
+void TestStartupDiagnosis::knowsAThreadThatDidNotStart_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("noThread");
+
+    QTest::newRow("Qt's own words") << "QThread::start: Thread creation error (Resource "
+                                       "temporarily unavailable)"
+                                    << true;
+    QTest::newRow("another word on threads")
+            << "QThread: Destroyed while thread '' is still running" << false;
+    QTest::newRow("the runtime folder") << runtimeFolder.text << false;
+}
+
+void TestStartupDiagnosis::knowsAThreadThatDidNotStart()
+{
+    QFETCH(QString, message);
+    QFETCH(bool, noThread);
+    QCOMPARE(saysNoThread(message), noThread);
 }
 
 void TestStartupDiagnosis::stopsWhereNoDisplayIsSet_data()

@@ -132,6 +132,10 @@ void TestZorvik2::refusedCountOnlyEmptiesTheBox_data()
     QTest::newRow("2^16 + 7, which a 16-bit count would wrap to 7") << "65543";
     QTest::newRow("2^64 + 5, which a 64-bit count would wrap to 5") << "18446744073709551621";
     QTest::newRow("beyond double range") << "1e400";
+    // The box shows «\u202E12» as «21»: what it shows is not what would be read.
+    QTest::newRow("a right-to-left override before 12") << QStringLiteral("\u202E12");
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0661\u0662");
+    QTest::newRow("full-width digits") << QStringLiteral("\uFF11\uFF12");
 }
 
 void TestZorvik2::refusedCountOnlyEmptiesTheBox()

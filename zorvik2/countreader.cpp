@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -32,11 +33,47 @@ void increment(std::string &digits)
     digits.insert(digits.begin(), '1');
 }
 
-// The text without its format characters (Unicode category Cf: direction and
-// isolate marks, zero-width spaces and joiners, U+FEFF, the soft hyphen),
-// which the box shows as nothing and which a right-to-left keyboard layout
-// types: what is read is what the box shows.
-QString withoutFormatCharacters(QStringView text)
+// Whether a code point lays out right to left, or opens a run that does: a
+// letter of a right-to-left script, an Arabic-Indic digit, the right-to-left
+// and Arabic letter marks, and the embeddings, overrides and isolates that
+// can turn what follows them around. Where one stands, the box may show the
+// digits in another order than the one they are typed in.
+bool runsRightToLeft(char32_t c)
+{
+    switch (QChar::direction(c)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirRLI:
+    case QChar::DirFSI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The box shows these as a blank: the control characters below U+0020 (NUL,
+// a pasted escape), the line and paragraph separators and the object
+// replacement character.
+bool shownAsBlank(char32_t c)
+{
+    return c < 0x20 || c == 0x2028 || c == 0x2029 || c == 0xFFFC;
+}
+
+// The box shows these as nothing: the format characters (Unicode category
+// Cf: direction and isolate marks, zero-width spaces and joiners, U+FEFF, the
+// soft hyphen), which a right-to-left keyboard layout types, and the control
+// characters from U+007F to U+009F.
+bool shownAsNothing(char32_t c)
+{
+    return QChar::category(c) == QChar::Other_Format || (c >= 0x7F && c <= 0x9F);
+}
+
+// The text as the box shows it, or nothing where the box may show its digits
+// in another order: what is read is what the box shows.
+std::optional<QString> asShown(QStringView text)
 {
     QString kept;
     kept.reserve(text.size());
@@ -48,7 +85,11 @@ QString withoutFormatCharacters(QStringView text)
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             length = 2;
         }
-        if (QChar::category(c) != QChar::Other_Format)
+        if (runsRightToLeft(c))
+            return std::nullopt;
+        if (shownAsBlank(c))
+            kept.append(u' ');
+        else if (!shownAsNothing(c))
             kept.append(text.mid(i, length));
         i += length;
     }
@@ -57,7 +98,7 @@ QString withoutFormatCharacters(QStringView text)
 
 } // namespace
 
-// The grammar, in one sentence, once the format characters are left out: blanks, then an optional
+// The grammar, in one sentence, on the text as the box shows it: blanks, then an optional
 // sign (+, - or the minus sign U+2212), then decimal digits with at most one point or comma among
 // them and at least one digit in all, then optionally e or E with an optional
 // sign and at least one digit; the number ends at the first character that does
@@ -68,8 +109,10 @@ QString withoutFormatCharacters(QStringView text)
 // to it is 5 itself.
 double readCount(QStringView typed)
 {
-    const QString kept = withoutFormatCharacters(typed);
-    const QStringView text(kept);
+    const std::optional<QString> shown = asShown(typed);
+    if (!shown)
+        return 0;
+    const QStringView text(*shown);
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && text[i].isSpace())
