@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,14 @@ struct HeldMessage {
     QString message;
 };
 std::vector<HeldMessage> heldMessages;
+std::mutex heldLock; // Qt's threads may say something during the start too
+
+// What Qt has said so far; taken, it is no longer held.
+std::vector<HeldMessage> heldSoFar(bool take = false)
+{
+    const std::lock_guard guard(heldLock);
+    return take ? std::exchange(heldMessages, {}) : heldMessages;
+}
 
 // Qt's count of warnings and critical messages, by which QT_FATAL_WARNINGS
 // and QT_FATAL_CRITICALS end the program at the nth. The program keeps the
@@ -145,7 +154,7 @@ void removeRuntimeFoldersQtMade()
     report.written = QString::fromLocal8Bit(text);
     if (environment.debugPlugins)
         std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
-    for (const HeldMessage &held : heldMessages)
+    for (const HeldMessage &held : heldSoFar())
         report.said.append({ held.type, QString::fromLatin1(held.category), held.message });
     cannotStart(failedStart(environment, report));
 }
@@ -154,12 +163,21 @@ void startupHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 {
     if (meansNothing(type, context, message))
         return;
-    heldMessages.push_back(
-            { type, context.file, context.line, context.function, context.category, message });
-    if (environment.debugPlugins && type != QtFatalMsg)
-        defaultHandler(type, context, message);
-    else if (type != QtFatalMsg)
-        written.note(qFormatLogMessage(type, context, message).toLocal8Bit() + '\n');
+    {
+        const std::lock_guard guard(heldLock);
+        heldMessages.push_back(
+                { type, context.file, context.line, context.function, context.category, message });
+    }
+    // With QT_DEBUG_PLUGINS, Qt's lines reach the terminal as Qt says them,
+    // past the capture (whose text is the libraries' own alone); else they
+    // are held, and noted for a signal.
+    if (type != QtFatalMsg) {
+        const QByteArray line = qFormatLogMessage(type, context, message).toLocal8Bit() + '\n';
+        if (environment.debugPlugins)
+            written.pass(line);
+        else
+            written.note(line);
+    }
     if (type == QtFatalMsg)
         failed(StartupEnd::PlatformFailed); // nothing but the platform's start can end it here
     if (saysNoThread(message))
@@ -280,7 +298,7 @@ QuizApplication::QuizApplication(int &argc, char **argv)
     const QByteArray text = written.stop();
     removeRuntimeFoldersQtMade();
     std::fwrite(text.constData(), 1, std::size_t(text.size()), stderr);
-    const std::vector<HeldMessage> held = std::exchange(heldMessages, {});
+    const std::vector<HeldMessage> held = heldSoFar(true);
     if (!environment.debugPlugins) {
         for (const HeldMessage &message : held)
             passOn(message);

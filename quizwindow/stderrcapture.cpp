@@ -90,6 +90,7 @@ void StderrCapture::start()
 void StderrCapture::note(const QByteArray &line)
 {
 #ifdef Q_OS_LINUX
+    const std::lock_guard guard(lock);
     if (held < 0)
         return;
     const off_t begin = lseek(held, 0, SEEK_END);
@@ -101,8 +102,28 @@ void StderrCapture::note(const QByteArray &line)
 #endif
 }
 
+void StderrCapture::pass(const QByteArray &line)
+{
+    const std::lock_guard guard(lock);
+#ifdef Q_OS_LINUX
+    const int to = saved >= 0 ? saved : STDERR_FILENO;
+    for (qsizetype written = 0; written < line.size();) {
+        const ssize_t w = write(to, line.constData() + written, std::size_t(line.size() - written));
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            break;
+        written += w;
+    }
+#else
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    std::fflush(stderr);
+#endif
+}
+
 QByteArray StderrCapture::stop()
 {
+    const std::lock_guard guard(lock);
     QByteArray text;
 #ifdef Q_OS_LINUX
     std::fflush(stderr);

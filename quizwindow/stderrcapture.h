@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -25,11 +26,15 @@ public:
     // Holds a line that is passed on otherwise (one of Qt's messages), for a
     // signal alone: stop() leaves it out.
     void note(const QByteArray &line);
+    // Writes a line to the standard error as it was before start(), at once
+    // (Qt's messages where QT_DEBUG_PLUGINS asks for them as they come).
+    void pass(const QByteArray &line);
     // Puts the standard error back and gives what was held; safe to call
     // more than once.
     QByteArray stop();
 
 private:
+    std::mutex lock; // note(), pass() and stop() may come from Qt's threads
     int held = -1; // the memory file that takes the writes
     int saved = -1; // the standard error as it was
     std::vector<std::pair<qint64, qint64>> noted; // where the noted lines begin and end
