@@ -4,6 +4,8 @@ common colour). A text that does not fit its box is cut where the box ends, so
 its ink reaches the box's last column or row; a text that fits leaves them
 clear. Screenshots are read with Pillow."""
 
+from statistics import median_low as median
+
 from PIL import Image, ImageChops, ImageDraw, ImageMath
 
 
@@ -97,3 +99,32 @@ def printed_lines_inside(path, buttons_top, controls, margin=2):
     below = ink.without(controls).first(0, buttons_top, ink.width, ink.height)
     if below:
         raise Failure(f"{path}: the printed lines reach below the buttons' top (ink at {below})")
+    lines_at_their_size(path, ink, buttons_top)
+
+
+FILLED = 0.65  # the least part of the distance from line to line that a line's letters take
+
+
+def lines_at_their_size(path, ink, bottom):
+    """The printed lines are drawn at the size they are spaced for: in any
+    font most lines' letters, capitals and descenders, take about three
+    quarters of the distance from one line to the next; a text drawn smaller
+    than its lines (another font's letters in the lines of one that is
+    missing) takes about half."""
+    bands, top = [], None
+    for y in range(bottom + 1):
+        inked = y < bottom and ink.bounds(0, y, ink.width, y + 1) is not None
+        if inked and top is None:
+            top = y
+        elif not inked and top is not None:
+            bands.append((top, y - top))
+            top = None
+    if len(bands) < 2:
+        return
+    # The middle line by each measure: a line without capitals or descenders
+    # is lower than most.
+    pitch = median(b[0] - a[0] for a, b in zip(bands, bands[1:]))
+    height = median(h for _, h in bands)
+    if height < FILLED * pitch:
+        raise Failure(f"{path}: the printed lines are {height} pixels high, {pitch} apart: "
+                      "drawn at another size than their lines are spaced for")
