@@ -38,6 +38,15 @@ can_be_root() {
   sudo -n true 2>/dev/null && return 0
   [ -t 0 ] && sudo -v
 }
+# Ends the script on the signals that stop a run (Ctrl-C, Ctrl-\, SIGTERM, a
+# closed terminal) with the status a shell reports for them, 128 + the
+# signal's number, through its EXIT trap, which cleans up.
+exit_on_stop_signals() {
+  trap 'exit 130' INT
+  trap 'exit 131' QUIT
+  trap 'exit 143' TERM
+  trap 'exit 129' HUP
+}
 # sudo when not root.
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
