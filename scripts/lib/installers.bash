@@ -207,6 +207,13 @@ deleted_on_restart() {
     tr -d '\r' | grep -qiF "\\??\\$1\\0"
 }
 
+# The end of a check: TEXT when no PROBLEM is given; else the problems, after
+# PREFIX, and a failure. verdict TEXT PREFIX [PROBLEM...]
+verdict() {
+  local text=$1 prefix=$2
+  shift 2
+  if [ $# -eq 0 ]; then echo "$text"; else echo "$prefix$*"; return 1; fi
+}
 # Runs the check CHECK ARGS: a function that prints what it found and returns
 # whether it holds; reports its verdict.
 check() {
@@ -275,12 +282,7 @@ check_version_details() {
   [ "$(detail OriginalFilename "$details")" = "$p.exe" ] || problems+=("OriginalFilename is '$(detail OriginalFilename "$details")'")
   LC_ALL=C.UTF-8 grep -qP '\p{Cyrillic}' <<<"$(detail FileDescription "$details")" || problems+=("FileDescription is not in Russian")
   grep -qF "$licence" <<<"$(detail LegalCopyright "$details")" || problems+=("LegalCopyright names no $licence")
-  if [ ${#problems[@]} -eq 0 ]; then
-    echo "$p.exe: $(version_summary "$details")"
-  else
-    echo "$p.exe: ${problems[*]}"
-    return 1
-  fi
+  verdict "$p.exe: $(version_summary "$details")" "$p.exe: " "${problems[@]}"
 }
 check_descriptions_distinct() {
   local p descriptions=()
@@ -325,12 +327,7 @@ check_licences() {
     named=$(sed -n "s/^ *bin\\\\$dll: .*; see \(.*\)$/\1/p" "$licenses/README.txt" 2>/dev/null)
     [[ -n $named && -s $licenses/$named ]] || problems+=("licenses/README.txt names no licence file of bin/$dll")
   done
-  if [ ${#problems[@]} -eq 0 ]; then
-    echo "LICENSE.txt, the GPL-3 and LGPL-3 texts, where Qt's source is, and the runtime DLLs' licences"
-  else
-    echo "${problems[*]}"
-    return 1
-  fi
+  verdict "LICENSE.txt, the GPL-3 and LGPL-3 texts, where Qt's source is, and the runtime DLLs' licences" "" "${problems[@]}"
 }
 
 # ---------------------------------------------------------------------------
@@ -398,12 +395,7 @@ check_entry() {
   done
   [ "$(reg_value "$key" DisplayVersion)" = "$version" ] ||
     problems+=("DisplayVersion is '$(reg_value "$key" DisplayVersion)'")
-  if [ ${#problems[@]} -eq 0 ]; then
-    echo "$what: Add/Remove Programs shows «$(reg_value "$key" DisplayName)» $version by $(reg_value "$key" Publisher)"
-  else
-    echo "$what: Uninstall entry $key: ${problems[*]}"
-    return 1
-  fi
+  verdict "$what: Add/Remove Programs shows «$(reg_value "$key" DisplayName)» $version by $(reg_value "$key" Publisher)" "$what: Uninstall entry $key: " "${problems[@]}"
 }
 # The installer's entry: its folder, its size, its icon and its silent
 # uninstall, for an install into FOLDER (a Windows path).
@@ -414,12 +406,7 @@ check_installer_entry() {
   icon=$(reg_value "$installer_entry" DisplayIcon) || icon=
   [ -f "$(winepath -u "$icon" 2>/dev/null)" ] || problems+=("DisplayIcon '$icon' is no file")
   quiet=$(reg_value "$installer_entry" QuietUninstallString) || problems+=("no QuietUninstallString")
-  if [ ${#problems[@]} -eq 0 ]; then
-    echo "the installer's entry: InstallLocation $location, DisplayIcon $icon, QuietUninstallString $quiet"
-  else
-    echo "the installer's entry: ${problems[*]}"
-    return 1
-  fi
+  verdict "the installer's entry: InstallLocation $location, DisplayIcon $icon, QuietUninstallString $quiet" "the installer's entry: " "${problems[@]}"
 }
 # EstimatedSize against the size of the zip's files (in KB, as Add/Remove
 # Programs counts), within the uninstaller's and the file system's margin.
@@ -464,12 +451,7 @@ check_menu() {
   [ "$with_uninstaller" = yes ] && expected+=("$uninstaller_file")
   [ "$(printf '%s\n' "${seen[@]}" | sort | xargs)" = "$(printf '%s\n' "${expected[@]}" | sort | xargs)" ] ||
     problems+=("shortcuts to ${seen[*]}, not ${expected[*]}")
-  if [ ${#problems[@]} -eq 0 ]; then
-    echo "$what: Start-menu folder ${menu#"$drive"/}, shortcuts to ${seen[*]}, each with its description"
-  else
-    echo "$what: ${problems[*]}"
-    return 1
-  fi
+  verdict "$what: Start-menu folder ${menu#"$drive"/}, shortcuts to ${seen[*]}, each with its description" "$what: " "${problems[@]}"
 }
 # Each program of the Start-menu folder MENU started from its shortcut's
 # target and clicked through, on a Wine server of its own with the display.
@@ -578,12 +560,7 @@ check_not_registered() {
   has_key "$installer_entry" && problems+=("an Uninstall entry")
   [ -d "$common_menu/$product_name" ] && problems+=("a Start-menu folder")
   has_key "HKLM\\Software\\$vendor" && problems+=("the key HKLM\\Software\\$vendor")
-  if [ ${#problems[@]} -eq 0 ]; then
-    echo "$what: refused with exit $status, nothing registered"
-  else
-    echo "$what: ${problems[*]}"
-    return 1
-  fi
+  verdict "$what: refused with exit $status, nothing registered" "$what: " "${problems[@]}"
 }
 # The silent uninstall, with the file FOREIGN (a path under the install's
 # folder) that is not the package's: exit 0, the entry and the shortcuts gone,
