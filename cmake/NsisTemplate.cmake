@@ -266,7 +266,7 @@ zorvik_nsis_change(REPLACE 1 [=[
   ${If} $0 == 0
     !insertmacro ZorvikRefuse 4 "@CPACK_ZORVIK_TEXT_MSI_INSTALLED@"
   ${EndIf}
-  ReadRegStr $0 HKLM "Software\Microsoft\Windows\CurrentVersion\Uninstall\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@" "UninstallString"
+  ReadRegStr $0 HKLM "@CPACK_ZORVIK_UNINSTALL_ROOT@\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@" "UninstallString"
   StrCmp $0 "" inst
   StrCpy $1 $0 1
   ${If} $1 == "$\""
@@ -277,7 +277,7 @@ zorvik_nsis_change(REPLACE 1 [=[
   ${IfNot} ${FileExists} "$1"
     Goto inst
   ${EndIf}
-  ReadRegStr $1 HKLM "Software\Microsoft\Windows\CurrentVersion\Uninstall\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@" "DisplayVersion"
+  ReadRegStr $1 HKLM "@CPACK_ZORVIK_UNINSTALL_ROOT@\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@" "DisplayVersion"
   ${VersionCompare} "$1" "@CPACK_PACKAGE_VERSION@" $2
   ${If} $2 == 1
     !insertmacro ZorvikRefuse 5 "@CPACK_ZORVIK_TEXT_NEWER_INSTALLED@"

@@ -109,9 +109,12 @@ if(WIN32)
             get_filename_component(windowsImportLibs "${kernel32}" DIRECTORY)
         endif()
     endif()
+    # The plugin types kept, as the programs load them (WINEDEBUG=+loaddll
+    # shows it): the checks read them here.
+    set(CPACK_ZORVIK_PLUGIN_TYPES platforms styles)
     install(CODE "
         set(ENV{SOURCE_DATE_EPOCH} [[${ZORVIK_SOURCE_DATE_EPOCH}]])
-        set(ZORVIK_PLUGIN_TYPES platforms styles)
+        set(ZORVIK_PLUGIN_TYPES [[${CPACK_ZORVIK_PLUGIN_TYPES}]])
         set(ZORVIK_STRIP [[${CMAKE_STRIP}]])
         include([[${CMAKE_CURRENT_LIST_DIR}/LeanWindowsFolder.cmake]])
         set(ZORVIK_RUNTIME_BIN_DIR [[${CMAKE_INSTALL_BINDIR}]])
@@ -128,8 +131,8 @@ if(WIN32)
     set(CPACK_NSIS_DISPLAY_NAME "${ZORVIK_PRODUCT_NAME_RU}")
     set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${PROJECT_NAME})
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-    set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/data/zorvik.ico")
-    set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/data/zorvik.ico")
+    set(CPACK_NSIS_MUI_ICON "${PROJECT_SOURCE_DIR}/${ZORVIK_WINDOWS_ICON}")
+    set(CPACK_NSIS_MUI_UNIICON "${PROJECT_SOURCE_DIR}/${ZORVIK_WINDOWS_ICON}")
     set(CPACK_NSIS_INSTALLED_ICON_NAME "${CMAKE_INSTALL_BINDIR}\\zorvik.exe")
     set(CPACK_NSIS_EXECUTABLES_DIRECTORY ${CMAKE_INSTALL_BINDIR})
     # A shortcut per program under its Russian name, with its Russian summary
@@ -165,9 +168,17 @@ if(WIN32)
     # uninstaller run in its folder (_?=) returns when it is done, with its
     # exit status. Add/Remove Programs shows the folder and the size of the
     # installed files (of the section that holds them, the first).
-    set(uninstallKey "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${PROJECT_NAME}")
+    # The Add/Remove Programs entries are the keys under
+    # CPACK_ZORVIK_UNINSTALL_ROOT (of HKLM, for an install per machine); the
+    # installer's is named CPACK_PACKAGE_INSTALL_REGISTRY_KEY, its uninstaller
+    # CPACK_NSIS_UNINSTALL_NAME.exe. The MSI's installs (cmake/WixlMsi.cmake)
+    # and the checks look for them there.
+    set(CPACK_ZORVIK_UNINSTALL_ROOT "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall")
+    set(CPACK_NSIS_UNINSTALL_NAME Uninstall)
+    set(uninstallKey "${CPACK_ZORVIK_UNINSTALL_ROOT}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+    set(uninstaller "$INSTDIR\\${CPACK_NSIS_UNINSTALL_NAME}.exe")
     string(JOIN "\n" CPACK_NSIS_EXTRA_INSTALL_COMMANDS
-        "  WriteRegStr SHCTX \"${uninstallKey}\" \"QuietUninstallString\" '\"$INSTDIR\\Uninstall.exe\" /S _?=$INSTDIR'"
+        "  WriteRegStr SHCTX \"${uninstallKey}\" \"QuietUninstallString\" '\"${uninstaller}\" /S _?=$INSTDIR'"
         "  WriteRegStr SHCTX \"${uninstallKey}\" \"InstallLocation\" \"$INSTDIR\""
         "  SectionGetSize 0 $0"
         "  WriteRegDWORD SHCTX \"${uninstallKey}\" \"EstimatedSize\" $0")
@@ -224,7 +235,7 @@ if(WIN32)
         set(CPACK_ZORVIK_${program}_NAME "${ZORVIK_${program}_NAME_RU}")
         set(CPACK_ZORVIK_${program}_SUMMARY "${ZORVIK_${program}_SUMMARY_RU}")
     endforeach()
-    set(CPACK_ZORVIK_ICON "${PROJECT_SOURCE_DIR}/data/zorvik.ico")
+    set(CPACK_ZORVIK_ICON "${PROJECT_SOURCE_DIR}/${ZORVIK_WINDOWS_ICON}")
     set(CPACK_ZORVIK_BINDIR "${CMAKE_INSTALL_BINDIR}")
     # Both packages refuse a Windows older than 10, with this text: the
     # installer by NSIS's own test (WinVer.nsh's AtLeastWin10), the MSI by the

@@ -26,6 +26,9 @@ set(ZORVIK_PROGRAMS zorvik zorvik1 zorvik2)
 set(ZORVIK_ICON_SIZES 16 24 32 48 64 128 256)
 set(ZORVIK_WINDOW_ICON_SIZES 16 24 32 48 64)
 set(ZORVIK_WINDOWS_ICON_SIZES 16 24 32 48 64 256)
+# The Windows icon, in the source tree: the programs', the installers' and the
+# MSI's.
+set(ZORVIK_WINDOWS_ICON data/zorvik.ico)
 
 set(ZORVIK_zorvik_NAME "Zorvik")
 set(ZORVIK_zorvik_NAME_RU "Зорвик")

@@ -124,7 +124,7 @@ string(UUID productCode NAMESPACE "${upgradeCode}" NAME "product ${msiBuild}" TY
 zorvik_xml("${CPACK_ZORVIK_TEXT_OLD_WINDOWS}" oldWindows)
 zorvik_xml("${CPACK_ZORVIK_TEXT_INSTALLER_INSTALLED}" installerInstalled)
 zorvik_xml("${CPACK_ZORVIK_TEXT_MSI_NEWER_INSTALLED}" newerInstalled)
-set(uninstallKey "Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
+set(uninstallKey "${CPACK_ZORVIK_UNINSTALL_ROOT}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}")
 configure_file("${CPACK_ZORVIK_ICON}" "${msiDir}/product.ico" COPYONLY)
 # wixl takes only source paths relative to where it runs: the stage.
 file(RELATIVE_PATH icon "${stage}" "${msiDir}/product.ico")

@@ -7,6 +7,11 @@
 project_fact() {
   cmake -DFACT="$1" -P "$(dirname "${BASH_SOURCE[0]}")/../../cmake/PrintFact.cmake"
 }
+# A fact of the packages, as cmake/Packaging.cmake set it in the CPack
+# configuration of the build folder TREE: package_fact TREE NAME.
+package_fact() {
+  cmake -DFACT="$2" -DFROM="$1/CPackConfig.cmake" -P "$(dirname "${BASH_SOURCE[0]}")/../../cmake/PrintFact.cmake"
+}
 # The programs, as their files and build folders are named.
 read -ra programs <<<"$(project_fact ZORVIK_PROGRAMS)"
 # The Windows build's compilers (MinGW-w64), and the runtime DLLs of theirs that

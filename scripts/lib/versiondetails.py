@@ -1,8 +1,14 @@
+#!/usr/bin/python3
 """The version details (VERSIONINFO) of a Windows program or DLL, read with
-pefile (Debian's python3-pefile): imported by scripts/lib/version-details.py,
-which prints them for the checks, and scripts/msi-file-versions, which writes
-them into an MSI's File table.
+pefile (Debian's python3-pefile): imported by scripts/msi-file-versions, which
+writes them into an MSI's File table; run by the checks, it prints them:
+  scripts/lib/versiondetails.py FILE
+as NAME=VALUE lines, the fixed file and product versions as FixedFileVersion
+and FixedProductVersion, then the strings of its string tables. Fails, saying
+so, when the file has none.
 """
+import sys
+
 import pefile
 
 
@@ -50,3 +56,19 @@ def languages(pe):
                 if translation:
                     found.append(int(translation.split()[0], 16))
     return found
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    pe = load(sys.argv[1])
+    if pe is None:
+        sys.exit(f"{sys.argv[1]}: no version details")
+    print(f"FixedFileVersion={file_version(pe)}")
+    print(f"FixedProductVersion={product_version(pe)}")
+    for key, value in strings(pe):
+        print(f"{key}={value}")
+
+
+if __name__ == "__main__":
+    main()

@@ -5,11 +5,13 @@ the places of its window design (tests/data/windows.json): starts it in the
 prefix WINEPREFIX names, finds its window by process, waits until the window
 settles, clicks or types, takes screenshots, and ends the prefix's processes.
 
-As a script, it clicks a whole run through (scripts/wine-click-through), and
-prints each check passed as a line "ok TEXT", the failure as "fail TEXT"; or
-prints the title of the window a Windows program (an installer) opens; or
-starts a Windows program, prints "started" once its window shows, and returns
-when the program ends (as the prefix's server is ended from outside):
+As a script, it runs the program PROGRAM of the Windows folder FOLDER and
+clicks a whole run through with no answer picked (click_through), printing
+each check passed as a line "ok: PROGRAM: TEXT" and ending with status 1 on
+the first that fails, saying why; or prints the title of the window a Windows
+program (an installer) opens; or starts a Windows program, prints "started"
+once its window shows, and returns when the program ends (as the prefix's
+server is ended from outside):
   scripts/lib/winerun.py click-through PROGRAM FOLDER SCREENSHOT
   scripts/lib/winerun.py title EXE
   scripts/lib/winerun.py start EXE
@@ -198,47 +200,50 @@ def click_through(program, folder, screenshot):
         run.end()
 
 
-def window_title(exe, timeout=30):
-    run = WineProgram(exe)
-    try:
-        run.find_window(timeout)
-        return run.title()
-    finally:
-        run.end()
-
-
-def start(exe, timeout=60):
+def shown(exe, timeout):
+    """The Windows program EXE started, once its window shows; ended when it
+    has not shown after TIMEOUT seconds."""
     run = WineProgram(exe)
     try:
         run.find_window(timeout)
     except Failure:
         run.end()
         raise
+    return run
+
+
+def window_title(exe, timeout=30):
+    run = shown(exe, timeout)
+    try:
+        return run.title()
+    finally:
+        run.end()
+
+
+def start(exe, timeout=60):
+    run = shown(exe, timeout)
     print("started", flush=True)
     return run.process.wait()
 
 
 def main():
-    command = sys.argv[1:2]
-    if command == ["start"] and len(sys.argv) == 3:
-        try:
-            sys.exit(start(sys.argv[2]))
-        except Failure as failure:
-            sys.exit(f"winerun: {failure}")
-    if command == ["title"] and len(sys.argv) == 3:
-        try:
-            print(window_title(sys.argv[2]))
-        except Failure as failure:
-            sys.exit(f"winerun: {failure}")
-        return
-    if command != ["click-through"] or len(sys.argv) != 5:
-        sys.exit(__doc__.rsplit("\n\n", 1)[-1])
+    command, args = sys.argv[1:2], sys.argv[2:]
     try:
-        for passed in click_through(*sys.argv[2:]):
-            print("ok", passed, flush=True)
+        if command == ["start"] and len(args) == 1:
+            sys.exit(start(*args))
+        if command == ["title"] and len(args) == 1:
+            print(window_title(*args))
+            return
+        if command == ["click-through"] and len(args) == 3:
+            program = args[0]
+            if program not in designs.TEXTS:
+                sys.exit(f"winerun click-through: unknown program {program}")
+            for passed in click_through(*args):
+                print(f"ok: {program}: {passed}", flush=True)
+            return
     except Failure as failure:
-        print("fail", failure, flush=True)
-        sys.exit(1)
+        sys.exit(f"winerun {' '.join(command + args[:1])}: {failure}")
+    sys.exit(__doc__.rsplit("\n\n", 1)[-1])
 
 
 if __name__ == "__main__":
