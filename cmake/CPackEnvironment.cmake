@@ -43,6 +43,6 @@ if(CPACK_ZORVIK_WINDOWS_PACKAGES AND NOT signingSaid)
         message(STATUS "${signingStatus}")
     else()
         message(STATUS "Windows packages: unsigned, as signing them (scripts/sign-windows) takes a Unix "
-                       "host with bash and osslsigncode (see README, \"Signing the Windows packages\")")
+                       "host with bash and osslsigncode (see docs/administrators.md, \"Signing the Windows packages\")")
     endif()
 endif()

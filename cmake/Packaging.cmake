@@ -44,11 +44,12 @@ set(CPACK_PACKAGE_CONTACT "${ZORVIK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps; the plugins it cannot see are named
-# here: the X11 platform plugin, without which no window opens, and Qt's own
-# translations, which put the count box's context menu into the user's language.
+# The libraries come from dpkg-shlibdeps; Qt's X11 platform plugin, without
+# which no window opens, comes with Qt's GUI library that it names. What it
+# cannot see is named here: Qt's own translations, which put the count box's
+# context menu into the user's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 
 if(WIN32)
     set(CPACK_GENERATOR ZIP)

@@ -1,7 +1,8 @@
 # Signing of the Windows packages, by scripts/sign-windows with the certificate
-# that ZORVIK_SIGNING_CERT names when the packages are made (README, "Signing
-# the Windows packages"); without one they are unsigned. cpack says which, once,
-# as it starts (cmake/CPackEnvironment.cmake). Signed are every program and DLL
+# that ZORVIK_SIGNING_CERT names when the packages are made
+# (docs/administrators.md, "Signing the Windows packages"); without one they
+# are unsigned. cpack says which, once, as it starts
+# (cmake/CPackEnvironment.cmake). Signed are every program and DLL
 # of the folder, once it is lean and stripped and before anything packs it (so
 # the zip, the installer and the MSI carry them signed), the installer and its
 # uninstaller as NSIS writes them, and the MSI (cmake/FinishMsi.cmake). Also the
