@@ -1,7 +1,7 @@
 #include "form1.h"
 
 #include "questionbank.h"
-#include "quizwindow/windowdesigns.h"
+#include "windowdesign.h"
 
 namespace zorvik {
 
@@ -13,7 +13,7 @@ constexpr QuizSettings settings {
 };
 }
 
-Form1::Form1(QWidget *parent) : QuizWindow(zorvikWindow, settings, questionBank, parent)
+Form1::Form1(QWidget *parent) : QuizWindow(windowDesign, settings, questionBank, parent)
 {
     connect(Command1(), &QAbstractButton::clicked, this, &Form1::Command1_Click);
     Form_Load();

@@ -2,7 +2,7 @@
 
 #include "questionbank.h"
 #include "quizwindow/questiondraw.h"
-#include "quizwindow/windowdesigns.h"
+#include "windowdesign.h"
 
 #include <utility>
 
@@ -22,7 +22,7 @@ constexpr QuizSettings settings {
 } // namespace
 
 Form1::Form1(RandomGenerator random, QWidget *parent)
-    : QuizWindow(zorvik1Window, settings, questionBank, parent), m_random(std::move(random))
+    : QuizWindow(windowDesign, settings, questionBank, parent), m_random(std::move(random))
 {
     connect(Command1(), &QAbstractButton::clicked, this, &Form1::Command1_Click);
     Form_Load();

@@ -4,7 +4,7 @@
 #include "questionbank.h"
 #include "quizwindow/announcer.h"
 #include "quizwindow/questiondraw.h"
-#include "quizwindow/windowdesigns.h"
+#include "windowdesign.h"
 
 #include <utility>
 
@@ -36,7 +36,7 @@ static_assert(leastCount == ZORVIK2_LEAST_COUNT && mostCount == ZORVIK2_MOST_COU
 } // namespace
 
 Form1::Form1(RandomGenerator random, QWidget *parent)
-    : QuizWindow(zorvik2Window, settings, questionBank, parent), m_random(std::move(random))
+    : QuizWindow(windowDesign, settings, questionBank, parent), m_random(std::move(random))
 {
     // A screen reader names the count box by the prompt above it.
     Label(1)->setBuddy(Text1());
