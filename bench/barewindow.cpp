@@ -1,7 +1,5 @@
 #include "barewindow.h"
 
-#include "quizwindow/windowdesigns.h"
-
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

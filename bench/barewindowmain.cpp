@@ -1,8 +1,9 @@
 // The bare window of one program (barewindow.h) as a plain Qt program of its
-// own; the build makes one for each program, ZORVIK_DESIGN naming its design.
+// own; the build makes one for each program, ZORVIK_DESIGN naming its design
+// and windowdesign.h coming from the program's folder.
 
 #include "barewindow.h"
-#include "quizwindow/windowdesigns.h"
+#include "windowdesign.h"
 
 #include <QApplication>
 

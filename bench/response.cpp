@@ -4,8 +4,8 @@
 // QBENCHMARK times the clicks of one whole run of the longest count, every
 // question answered, and -median runs it again in fresh windows.
 
-#include "quizwindow/quizapplication.h"
 #include "quizwindow/randomgenerator.h"
+#include "startup/quizapplication.h"
 #include "zorvik2/countreader.h"
 #include "zorvik2/form1.h"
 

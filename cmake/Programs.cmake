@@ -19,6 +19,13 @@ set(ZORVIK_PRODUCT_NAME_RU "Зорвик")
 # this list and the icon sizes below through cmake/PrintFact.cmake, the tests
 # through compile definitions.
 set(ZORVIK_PROGRAMS zorvik zorvik1 zorvik2)
+# The same in words, for the licence notes: "zorvik, zorvik1 and zorvik2".
+set(but_last ${ZORVIK_PROGRAMS})
+list(POP_BACK but_last last)
+list(JOIN but_last ", " ZORVIK_PROGRAMS_IN_WORDS)
+string(APPEND ZORVIK_PROGRAMS_IN_WORDS " and ${last}")
+unset(but_last)
+unset(last)
 
 # The sizes, in pixels, at which the icon is drawn from data/zorvik.svg
 # (scripts/render-icons): for the desktop's icon theme, as raw pixels for the

@@ -18,6 +18,6 @@ function(add_quiz_program name)
         set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}.rc PROPERTIES
                                     OBJECT_DEPENDS "${ZORVIK_ICON};${ZORVIK_MANIFEST}")
     endif()
-    target_link_libraries(${name} PRIVATE ${name}_core)
+    target_link_libraries(${name} PRIVATE ${name}_core startup)
     install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

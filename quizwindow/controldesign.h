@@ -32,6 +32,9 @@ struct WindowDesign {
     std::span<const ControlDesign> controls;
 };
 
+// The static line at the foot of every window.
+inline constexpr const char *footCaption = "Проверь себя!";
+
 // The designer's name of a control: Label1, Option3, Command2, Text1.
 inline QString controlName(const ControlDesign &design)
 {

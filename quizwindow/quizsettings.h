@@ -4,13 +4,13 @@
 // beside the number of answers, which is its bank's. Each program names its
 // choices: { .clearsChosen = true, ... }.
 struct QuizSettings {
-    // How the last question of a run is recognised.
-    enum class LastQuestion {
-        NumberIsAskCount, // the bank is asked in order: question AskCount is the last
-        StepIsAskCount, // questions are drawn: the AskCount-th one shown is the last
+    // The order in which a run asks its questions.
+    enum class Order {
+        InBankOrder, // the bank from its first question: Current counts the run, up to AskCount
+        Drawn, // the program draws each next question: Step counts the run, up to AskCount
     };
 
     bool clearsChosen = true; // ShowQuestion sets Chosen to 0
-    LastQuestion lastQuestion = LastQuestion::StepIsAskCount;
+    Order order = Order::Drawn;
     bool revealsReview = false; // ShowResult shows Command2 when some answer was wrong
 };

@@ -129,11 +129,8 @@ QuizWindow::QuizWindow(const WindowDesign &design, const QuizSettings &settings,
     m_bottomControl = m_tabOrder.front();
     applyTabOrder();
 
-    using Click = void (QuizWindow::*)();
-    constexpr Click optionClicks[] = { &QuizWindow::Option1_Click, &QuizWindow::Option2_Click,
-        &QuizWindow::Option3_Click, &QuizWindow::Option4_Click, &QuizWindow::Option5_Click };
     for (int k = 1; k <= optionCount(); ++k) {
-        connect(Option(k), &OptionButton::selected, this, optionClicks[k - 1]);
+        connect(Option(k), &OptionButton::selected, this, [this, k] { Option_Click(k); });
         // Qt has no group relation to give a screen reader an answer's place.
         Option(k)->setAccessibleDescription(QStringLiteral("%1 из %2").arg(k).arg(optionCount()));
     }
@@ -210,7 +207,12 @@ void QuizWindow::applyTabOrder()
 
 qint16 QuizWindow::ordinalOf(qint16 n) const
 {
-    return m_settings.lastQuestion == QuizSettings::LastQuestion::NumberIsAskCount ? n : Step;
+    return m_settings.order == QuizSettings::Order::InBankOrder ? n : Step;
+}
+
+qint16 &QuizWindow::ordinal()
+{
+    return m_settings.order == QuizSettings::Order::InBankOrder ? Current : Step;
 }
 
 QuizWindow::RunPoint QuizWindow::pointOf(qint16 ordinal) const
@@ -267,7 +269,7 @@ void QuizWindow::ShowResult(qint16 score)
     announcer()->add(result.join(u' '));
 }
 
-void QuizWindow::alsoShows(QWidget *control, const QStringList &texts)
+void QuizWindow::addTextsToFit(QWidget *control, const QStringList &texts)
 {
     m_moreTexts[control] << texts;
 }
@@ -369,35 +371,56 @@ void QuizWindow::endProgram()
     QCoreApplication::quit();
 }
 
-bool QuizWindow::scoreAnswer()
+void QuizWindow::clearResult()
 {
-    const bool right = m_bank.RightAnswer(Current) == Chosen;
-    if (right)
+    Score = 0;
+    for (int i = 2; i <= 4; ++i)
+        Label(i)->setText(QString());
+}
+
+void QuizWindow::takeStep()
+{
+    switch (runPoint()) {
+    case RunPoint::BeforeTheRun:
+        showNextQuestion();
+        break;
+    case RunPoint::BeforeTheLast:
+        scoreAnswer();
+        showNextQuestion();
+        break;
+    case RunPoint::AtTheLast:
+        scoreAnswer();
+        ++ordinal();
+        ShowResult(Score);
+        break;
+    case RunPoint::PastTheLast:
+        endProgram();
+        break;
+    }
+}
+
+void QuizWindow::showNextQuestion()
+{
+    if (m_settings.order == QuizSettings::Order::Drawn)
+        ++Step;
+    Current = nextQuestion();
+    ShowQuestion(Current);
+}
+
+qint16 QuizWindow::nextQuestion()
+{
+    return qint16(Current + 1);
+}
+
+void QuizWindow::scoreAnswer()
+{
+    if (m_bank.RightAnswer(Current) == Chosen)
         ++Score;
-    return right;
+    else
+        answeredWrong();
 }
 
-void QuizWindow::Option1_Click()
+void QuizWindow::Option_Click(int k)
 {
-    Chosen = 1;
-}
-
-void QuizWindow::Option2_Click()
-{
-    Chosen = 2;
-}
-
-void QuizWindow::Option3_Click()
-{
-    Chosen = 3;
-}
-
-void QuizWindow::Option4_Click()
-{
-    Chosen = 4;
-}
-
-void QuizWindow::Option5_Click()
-{
-    Chosen = 5;
+    Chosen = qint16(k);
 }

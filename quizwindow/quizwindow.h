@@ -19,9 +19,10 @@
 
 // The one window of a quiz program: built from a design table, it owns the
 // quiz state and the bank, puts a question or the result on screen, and
-// handles what the three programs handle alike (the Click of each option
-// button, the scoring of an answer). Each program derives its Form1 from it
-// and adds the handlers that are its own.
+// handles what the programs handle alike (the Click of each option button,
+// the step of the main button through the run, the scoring of an answer).
+// Each program derives its Form1 from it and adds the handlers that are its
+// own.
 class Announcer;
 
 class QuizWindow : public QWidget
@@ -71,27 +72,35 @@ protected:
     void ShowQuestion(qint16 n);
     void ShowResult(qint16 score);
 
-    // Where the run stands, by the ordinal of the question on screen against
-    // AskCount: before its first question (the ordinal 0), at a question
-    // before the last, at the last, or past it, with the result on screen.
-    // Which value is the ordinal is the program's setting of the last question.
-    enum class RunPoint { BeforeTheRun, BeforeTheLast, AtTheLast, PastTheLast };
-    RunPoint runPoint() const { return pointOf(ordinalOf(Current)); }
+    // No answer scored yet, and Label2 … Label4, where the result is shown,
+    // empty: how every run starts.
+    void clearResult();
 
-    // Scores the answer on screen: one more right answer when the pick is the
-    // right answer of the question on screen. Returns whether it was.
-    bool scoreAnswer();
+    // The step of the main button through the run. Before the first question
+    // it shows the first; at a question before the last it scores the answer
+    // and shows the next question; at the last it scores the answer and shows
+    // the result; past the last, with the result on screen, it ends the
+    // program.
+    void takeStep();
+
+    // The number of the next question to show: in bank order the one after
+    // Current. A program that draws its questions draws one here.
+    virtual qint16 nextQuestion();
+    // What the program does with an answer that was not the right one, once
+    // it is scored: nothing, unless the program keeps it.
+    virtual void answeredWrong() { }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Writes a line of items at the print position and moves it to the next line.
     void print(const std::vector<PrintItem> &items = {});
 
-    // What a program shows in a box besides what the window itself puts there
-    // (the questions, the answers, the result and the captions of ShowQuestion
-    // and ShowResult), and the longest print it can make, so that the fonts
-    // are chosen to fit them too.
-    void alsoShows(QWidget *control, const QStringList &texts);
+    // Adds to the texts that a box must fit those a program shows in it,
+    // beside what the window itself puts there (the questions, the answers,
+    // the result and the captions of ShowQuestion and ShowResult); and sets
+    // the longest print the program can make. The fonts are chosen to fit
+    // them all.
+    void addTextsToFit(QWidget *control, const QStringList &texts);
     void setLongestPrint(std::vector<std::vector<PrintItem>> lines);
 
     void setVisible(bool visible) override;
@@ -106,15 +115,25 @@ protected:
     double AskCount = 0; // a whole number; read from the user in one program
 
 private slots:
-    void Option1_Click();
-    void Option2_Click();
-    void Option3_Click();
-    void Option4_Click();
-    void Option5_Click();
+    void Option_Click(int k);
 
 private:
-    qint16 ordinalOf(qint16 n) const;
+    // Where the run stands, by the ordinal of the question on screen against
+    // AskCount: before its first question (the ordinal 0), at a question
+    // before the last, at the last, or past it, with the result on screen.
+    // The ordinal is Current in bank order and Step where questions are drawn.
+    enum class RunPoint { BeforeTheRun, BeforeTheLast, AtTheLast, PastTheLast };
+    RunPoint runPoint() const { return pointOf(ordinalOf(Current)); }
+    qint16 ordinalOf(qint16 n) const; // of question n, were it on screen
+    qint16 &ordinal(); // Current or Step, whichever counts the run
     RunPoint pointOf(qint16 ordinal) const;
+    // The ordinal one on, and the next question on screen.
+    void showNextQuestion();
+
+    // Scores the answer on screen: one more right answer when the pick is the
+    // right answer of the question on screen, and the program told otherwise.
+    void scoreAnswer();
+
     void applyTabOrder();
     void chooseFont();
     QFont printFont();

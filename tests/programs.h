@@ -2,13 +2,15 @@
 
 // The three programs side by side, for the tests that go through all of them.
 
-#include "quizwindow/windowdesigns.h"
 #include "zorvik/form1.h"
 #include "zorvik/questionbank.h"
+#include "zorvik/windowdesign.h"
 #include "zorvik1/form1.h"
 #include "zorvik1/questionbank.h"
+#include "zorvik1/windowdesign.h"
 #include "zorvik2/form1.h"
 #include "zorvik2/questionbank.h"
+#include "zorvik2/windowdesign.h"
 
 #include <QTest>
 
@@ -33,11 +35,11 @@ inline const WindowDesign &designOf(Program program)
 {
     switch (program) {
     case Program::Zorvik:
-        return zorvikWindow;
+        return zorvik::windowDesign;
     case Program::Zorvik1:
-        return zorvik1Window;
+        return zorvik1::windowDesign;
     case Program::Zorvik2:
-        return zorvik2Window;
+        return zorvik2::windowDesign;
     }
     Q_UNREACHABLE();
 }

@@ -1,5 +1,5 @@
 #include "programs.h"
-#include "quizwindow/quizapplication.h"
+#include "startup/quizapplication.h"
 
 #include <QMenu>
 #include <QProcess>

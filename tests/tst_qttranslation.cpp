@@ -1,4 +1,4 @@
-#include "quizwindow/quizapplication.h"
+#include "startup/quizapplication.h"
 #include "zorvik2/form1.h"
 
 #include <QMenu>

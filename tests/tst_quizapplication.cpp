@@ -6,7 +6,7 @@
 // message handler of the test's own in place; a fatal error ends a program,
 // so that one is tried in a second run of this test program.
 
-#include "quizwindow/quizapplication.h"
+#include "startup/quizapplication.h"
 
 #include <QLoggingCategory>
 #include <QProcess>

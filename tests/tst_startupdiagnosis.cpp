@@ -1,4 +1,4 @@
-#include "quizwindow/startupdiagnosis.h"
+#include "startup/startupdiagnosis.h"
 
 #include <QTest>
 

@@ -1,19 +1,19 @@
 #include "form1.h"
 
 #include "questionbank.h"
-#include "quizwindow/windowdesigns.h"
+#include "windowdesign.h"
 
 namespace zorvik {
 
 namespace {
 constexpr QuizSettings settings {
     .clearsChosen = false,
-    .lastQuestion = QuizSettings::LastQuestion::NumberIsAskCount,
+    .order = QuizSettings::Order::InBankOrder,
     .revealsReview = false,
 };
 }
 
-Form1::Form1(QWidget *parent) : QuizWindow(zorvikWindow, settings, questionBank, parent)
+Form1::Form1(QWidget *parent) : QuizWindow(windowDesign, settings, questionBank, parent)
 {
     connect(Command1(), &QAbstractButton::clicked, this, &Form1::Command1_Click);
     Form_Load();
@@ -22,32 +22,14 @@ Form1::Form1(QWidget *parent) : QuizWindow(zorvikWindow, settings, questionBank,
 void Form1::Form_Load()
 {
     AskCount = questionCount;
-    Score = 0;
-    Label(2)->setText(QString());
-    Label(3)->setText(QString());
-    Label(4)->setText(QString());
+    clearResult();
     Current = 1;
     ShowQuestion(1);
 }
 
 void Form1::Command1_Click()
 {
-    switch (runPoint()) {
-    case RunPoint::BeforeTheRun:
-    case RunPoint::BeforeTheLast:
-        scoreAnswer();
-        ++Current;
-        ShowQuestion(Current);
-        break;
-    case RunPoint::AtTheLast:
-        scoreAnswer();
-        ++Current;
-        ShowResult(Score);
-        break;
-    case RunPoint::PastTheLast:
-        endProgram();
-        break;
-    }
+    takeStep();
 }
 
 } // namespace zorvik

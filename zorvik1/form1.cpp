@@ -2,7 +2,7 @@
 
 #include "questionbank.h"
 #include "quizwindow/questiondraw.h"
-#include "quizwindow/windowdesigns.h"
+#include "windowdesign.h"
 
 #include <utility>
 
@@ -16,13 +16,13 @@ static_assert(runLength <= questionCount);
 
 constexpr QuizSettings settings {
     .clearsChosen = true,
-    .lastQuestion = QuizSettings::LastQuestion::StepIsAskCount,
+    .order = QuizSettings::Order::Drawn,
     .revealsReview = false,
 };
 } // namespace
 
 Form1::Form1(RandomGenerator random, QWidget *parent)
-    : QuizWindow(zorvik1Window, settings, questionBank, parent), m_random(std::move(random))
+    : QuizWindow(windowDesign, settings, questionBank, parent), m_random(std::move(random))
 {
     connect(Command1(), &QAbstractButton::clicked, this, &Form1::Command1_Click);
     Form_Load();
@@ -33,10 +33,7 @@ void Form1::Form_Load()
     BankSize = questionCount;
     AskCount = runLength;
     Asked.clear();
-    Score = 0;
-    Label(2)->setText(QString());
-    Label(3)->setText(QString());
-    Label(4)->setText(QString());
+    clearResult();
     Step = 1;
     m_random.seed();
     Current = drawQuestion(BankSize, m_random.next());
@@ -46,24 +43,15 @@ void Form1::Form_Load()
 
 void Form1::Command1_Click()
 {
-    switch (runPoint()) {
-    case RunPoint::BeforeTheRun:
-    case RunPoint::BeforeTheLast:
-        scoreAnswer();
-        ++Step;
-        Current = drawUnasked(BankSize, Asked, m_random);
-        Asked(Current) = 1;
-        ShowQuestion(Current);
-        break;
-    case RunPoint::AtTheLast:
-        scoreAnswer();
-        ++Step;
-        ShowResult(Score);
-        break;
-    case RunPoint::PastTheLast:
-        endProgram();
-        break;
-    }
+    takeStep();
+}
+
+// The next question, drawn from those not asked yet.
+qint16 Form1::nextQuestion()
+{
+    const qint16 n = drawUnasked(BankSize, Asked, m_random);
+    Asked(n) = 1;
+    return n;
 }
 
 } // namespace zorvik1

@@ -26,6 +26,8 @@ private slots:
     void Command1_Click();
 
 private:
+    qint16 nextQuestion() override;
+
     NumberedFlags<questionCount> Asked;
     qint16 BankSize = 0;
     RandomGenerator m_random;

@@ -1,6 +1,6 @@
 #include "form1.h"
 
-#include "quizwindow/quizapplication.h"
+#include "startup/quizapplication.h"
 
 int main(int argc, char *argv[])
 {

@@ -4,7 +4,7 @@
 #include "questionbank.h"
 #include "quizwindow/announcer.h"
 #include "quizwindow/questiondraw.h"
-#include "quizwindow/windowdesigns.h"
+#include "windowdesign.h"
 
 #include <utility>
 
@@ -13,7 +13,7 @@ namespace zorvik2 {
 namespace {
 constexpr QuizSettings settings {
     .clearsChosen = true,
-    .lastQuestion = QuizSettings::LastQuestion::StepIsAskCount,
+    .order = QuizSettings::Order::Drawn,
     .revealsReview = true,
 };
 
@@ -36,7 +36,7 @@ static_assert(leastCount == ZORVIK2_LEAST_COUNT && mostCount == ZORVIK2_MOST_COU
 } // namespace
 
 Form1::Form1(RandomGenerator random, QWidget *parent)
-    : QuizWindow(zorvik2Window, settings, questionBank, parent), m_random(std::move(random))
+    : QuizWindow(windowDesign, settings, questionBank, parent), m_random(std::move(random))
 {
     // A screen reader names the count box by the prompt above it.
     Label(1)->setBuddy(Text1());
@@ -44,9 +44,9 @@ Form1::Form1(RandomGenerator random, QWidget *parent)
     connect(Command1(), &QAbstractButton::clicked, this, &Form1::Command1_Click);
     connect(Command2(), &QAbstractButton::clicked, this, &Form1::Command2_Click);
 
-    alsoShows(Label(1), { prompt });
-    alsoShows(Command1(), { startCaption, nextCaption });
-    alsoShows(Text1(), { QString::number(mostCount) }); // the widest count accepted
+    addTextsToFit(Label(1), { prompt });
+    addTextsToFit(Command1(), { startCaption, nextCaption });
+    addTextsToFit(Text1(), { QString::number(mostCount) }); // the widest count accepted
     // The longest review there can be: every question of the bank wrong.
     std::vector<std::vector<PrintItem>> longest(reviewBlankLines);
     for (qint16 i = 1; i <= BankSize; ++i)
@@ -59,10 +59,7 @@ void Form1::Form_Load()
 {
     Asked.clear();
     Wrong.clear();
-    Score = 0;
-    Label(2)->setText(QString());
-    Label(3)->setText(QString());
-    Label(4)->setText(QString());
+    clearResult();
     m_random.seed();
     Label(1)->setText(prompt);
     Command1()->setText(startCaption);
@@ -86,31 +83,21 @@ void Form1::Command1_Click()
         Option(k)->setVisible(true);
     Command1()->setText(nextCaption);
 
-    switch (runPoint()) {
-    case RunPoint::BeforeTheRun:
-        Step = 1;
-        Current = drawQuestion(BankSize, m_random.next());
-        Asked(Current) = 1;
-        ShowQuestion(Current);
-        break;
-    case RunPoint::BeforeTheLast:
-        if (!scoreAnswer())
-            Wrong(Current) = 1;
-        ++Step;
-        Current = drawUnasked(BankSize, Asked, m_random);
-        Asked(Current) = 1;
-        ShowQuestion(Current);
-        break;
-    case RunPoint::AtTheLast:
-        if (!scoreAnswer())
-            Wrong(Current) = 1;
-        ++Step;
-        ShowResult(Score);
-        break;
-    case RunPoint::PastTheLast:
-        endProgram();
-        break;
-    }
+    takeStep();
+}
+
+// The next question, drawn from those not asked yet.
+qint16 Form1::nextQuestion()
+{
+    const qint16 n = drawUnasked(BankSize, Asked, m_random);
+    Asked(n) = 1;
+    return n;
+}
+
+// A wrong answer is kept for the review.
+void Form1::answeredWrong()
+{
+    Wrong(Current) = 1;
 }
 
 void Form1::Command2_Click()

@@ -30,6 +30,8 @@ private slots:
     void Command2_Click();
 
 private:
+    qint16 nextQuestion() override;
+    void answeredWrong() override;
     std::vector<PrintItem> reviewLine(qint16 i) const;
 
     NumberedFlags<questionCount> Asked;
