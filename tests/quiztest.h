@@ -60,10 +60,11 @@ inline void next(QuizWindow &window)
 // option buttons clicked in turn, each as its number, R for the right answer
 // or W for a wrong one; "-" for no pick. "W R" in a plan means a wrong pick on
 // one question and the right one on the next; "WR" a wrong pick mended on the
-// same question.
+// same question. The right answer is the typed one (tests/data) of the
+// question Label1 shows.
 inline void answer(QuizWindow &window, QStringView picks)
 {
-    const int right = window.bank().RightAnswer(window.current());
+    const int right = testdata::question(window.Label(1)->text()).right;
     for (const QChar c : picks) {
         if (c == u'R')
             pick(window, right);
@@ -122,7 +123,7 @@ inline QStringList answersOf(const QuestionBank &bank, qint16 n)
     return texts;
 }
 
-// Whether question n of the program's typed bank (tests/data/banks.json) is on
+// Whether question n of the program's typed bank (tests/data/<program>.json) is on
 // the window, ready for a pick: n is the question on screen, its text stands
 // in Label1 and its answers on the option buttons, every one shown and none
 // selected, and Command1 reads caption.
