@@ -100,6 +100,15 @@ class PupilCase(ProgramCase):
         self.assertIn(heard(expected), heard(spoken), f"not said: {expected!r}\nsaid: {spoken!r}")
         self.assertEqual(times_heard(expected, spoken), 1, f"said more than once: {expected!r}\nsaid: {spoken!r}")
 
+    def assertAnnounced(self, moment, spoken):
+        """What the program says at the moment (its data file) is heard once,
+        and as written: Orca speaks an announcement as one utterance, keeping
+        its punctuation (where its sentences part), however it spaces it."""
+        expected = self.said(moment)
+        self.assertSaid(expected, spoken)
+        self.assertIn(" ".join(expected.split()), " ".join(spoken.split()),
+                      f"not said as written: {expected!r}\nsaid: {spoken!r}")
+
     def assertSaidAtOnce(self, expected, spoken):
         """Each of expected is heard, one right after another, once: as words,
         with nothing between them, however they are set apart."""
@@ -161,8 +170,7 @@ class PupilCase(ProgramCase):
             spoken = self.press("Return")
             if step < count:
                 n = self.number_on_screen()
-                self.assertSaid(self.said(f"question {n}, the last" if step + 1 == count else f"question {n}"),
-                                spoken)
+                self.assertAnnounced(f"question {n}, the last" if step + 1 == count else f"question {n}", spoken)
         return wrong, spoken
 
 
@@ -178,11 +186,11 @@ class RunByKeys:
     def test_run_by_keys(self):
         spoken = self.open()
         self.assertSaid(designs.caption(self.program), spoken)
-        self.assertSaid(self.said(f"question {self.number_on_screen()}"), spoken)
+        self.assertAnnounced(f"question {self.number_on_screen()}", spoken)
         options = len(self.bank[0][1])
         wrong, spoken = self.run_questions(
             designs.TEXTS[self.program]["askCount"],
             lambda step, right: right % options + 1 if step in self.wrong_steps else right, options)
         self.assertEqual(len(wrong), len(self.wrong_steps))
-        self.assertSaid(self.said(self.result), spoken)
+        self.assertAnnounced(self.result, spoken)
         self.finish()

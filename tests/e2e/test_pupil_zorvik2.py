@@ -27,18 +27,18 @@ class Zorvik2PupilTest(PupilCase):
         self.type(str(LEAST - 1))
         self.press("Tab")
         spoken = self.press("Return")
-        self.assertSaid(self.said("a refused count"), spoken)
+        self.assertAnnounced("a refused count", spoken)
         q.wait("the box emptied", lambda: q.text("Text1") == "")
 
         self.press("Tab")
         self.type(str(LEAST))
         self.press("Tab")
         spoken = self.press("Return")
-        self.assertSaid(self.said(f"question {self.number_on_screen()}, the first"), spoken)
+        self.assertAnnounced(f"question {self.number_on_screen()}, the first", spoken)
 
         wrong, spoken = self.run_questions(LEAST, lambda step, right: right if step in (2, 4) else right % 4 + 1, 4)
         self.assertEqual(len(wrong), 3)
-        self.assertSaid(self.said(f"result 2 of {LEAST}"), spoken)
+        self.assertAnnounced(f"result 2 of {LEAST}", spoken)
 
         spoken = self.press("Tab")
         self.assertSaid(REVIEW, spoken)
