@@ -355,18 +355,17 @@ void TestZorvik2::reviewListsTheWrongAnswers_data()
     QTest::addColumn<QString>("plan");
     QTest::addColumn<QList<int>>("listed");
 
+    using Numbers = QList<int>;
     QTest::newRow("three wrong of five, listed in bank order")
-            << QList<int> { 17, 9, 3, 1, 25 } << QStringLiteral("W R - R W")
-            << QList<int> { 3, 17, 25 };
-    QTest::newRow("seven wrong of seven, drawn out of order")
-            << QList<int> { 30, 2, 20, 11, 6, 1, 29 } << QStringLiteral("W")
-            << QList<int> { 1, 2, 6, 11, 20, 29, 30 };
+            << Numbers { 17, 9, 3, 1, 25 } << QStringLiteral("W R - R W") << Numbers { 3, 17, 25 };
+    QTest::newRow("seven wrong, drawn out of order") << Numbers { 30, 2, 20, 11, 6, 1,
+        29 } << QStringLiteral("W") << Numbers { 1, 2, 6, 11, 20, 29, 30 };
     QTest::newRow("all thirty wrong: the longest review fits the window")
-            << QList<int> { 12, 30, 1, 7, 25, 3, 18, 9, 22, 14, 5, 27, 10, 2, 20, 16, 29, 4, 11,
-                       24, 8, 19, 26, 13, 6, 21, 28, 15, 23, 17 }
-            << QStringLiteral("W") << QList<int> { 1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
-                                           11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                           21, 22, 23, 24, 25, 26, 27, 28, 29, 30 };
+            << Numbers { 12, 30, 1, 7, 25, 3, 18, 9, 22, 14, 5, 27, 10, 2, 20, 16, 29, 4, 11, 24, 8,
+                   19, 26, 13, 6, 21, 28, 15, 23, 17 }
+            << QStringLiteral("W")
+            << Numbers { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                   22, 23, 24, 25, 26, 27, 28, 29, 30 };
 }
 
 // The review lists the wrongly answered questions in bank order, each with its
