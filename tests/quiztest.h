@@ -115,14 +115,6 @@ inline QStringList optionTexts(const QuizWindow &window)
     return texts;
 }
 
-inline QStringList answersOf(const QuestionBank &bank, qint16 n)
-{
-    QStringList texts;
-    for (int k = 1; k <= bank.answerCount(); ++k)
-        texts << bank.Answers(n, k);
-    return texts;
-}
-
 // Whether question n of the program's typed bank (tests/data/<program>.json) is on
 // the window, ready for a pick: n is the question on screen, its text stands
 // in Label1 and its answers on the option buttons, every one shown and none
