@@ -56,6 +56,19 @@ inline void next(QuizWindow &window)
     click(window.Command1());
 }
 
+// The question of a typed bank whose text is the given one, whichever program
+// it is of; a text of no bank ends the test at once.
+inline testdata::Question typedQuestion(const QString &text)
+{
+    for (const char *program : { ZORVIK_PROGRAMS }) {
+        for (const testdata::Question &typed : testdata::bank(QLatin1StringView(program))) {
+            if (typed.text == text)
+                return typed;
+        }
+    }
+    qFatal("no typed bank holds the question %s", qPrintable(text));
+}
+
 // How one question is answered, written the same way in every test: the
 // option buttons clicked in turn, each as its number, R for the right answer
 // or W for a wrong one; "-" for no pick. "W R" in a plan means a wrong pick on
@@ -64,7 +77,7 @@ inline void next(QuizWindow &window)
 // question Label1 shows.
 inline void answer(QuizWindow &window, QStringView picks)
 {
-    const int right = testdata::question(window.Label(1)->text()).right;
+    const int right = typedQuestion(window.Label(1)->text()).right;
     for (const QChar c : picks) {
         if (c == u'R')
             pick(window, right);

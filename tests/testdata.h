@@ -142,17 +142,4 @@ inline QList<Question> bank(const QString &program)
     return result;
 }
 
-// The question of a typed bank whose text is the given one, whichever program
-// it is of; a text of no bank ends the test at once.
-inline Question question(const QString &text)
-{
-    for (const char *program : { ZORVIK_PROGRAMS }) {
-        for (const Question &typed : bank(QLatin1StringView(program))) {
-            if (typed.text == text)
-                return typed;
-        }
-    }
-    qFatal("no typed bank holds the question %s", qPrintable(text));
-}
-
 } // namespace testdata
