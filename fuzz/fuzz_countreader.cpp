@@ -4,7 +4,7 @@
 // decimal point in a string of digits instead of counting places), and against properties that hold
 // whatever the grammar: the count is a whole number or an infinity, never NaN; the window's rule
 // accepts it exactly when its whole part lies within the bounds of a run as the tests know them
-// (tests/data/texts.json); a plain integer below 1000 at the very start reads as itself.
+// (tests/data/zorvik2.json); a plain integer below 1000 at the very start reads as itself.
 
 #include "tests/testdata.h"
 #include "zorvik2/countreader.h"

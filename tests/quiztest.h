@@ -56,14 +56,28 @@ inline void next(QuizWindow &window)
     click(window.Command1());
 }
 
+// The question of a typed bank whose text is the given one, whichever program
+// it is of; a text of no bank ends the test at once.
+inline testdata::Question typedQuestion(const QString &text)
+{
+    for (const char *program : { ZORVIK_PROGRAMS }) {
+        for (const testdata::Question &typed : testdata::bank(QLatin1StringView(program))) {
+            if (typed.text == text)
+                return typed;
+        }
+    }
+    qFatal("no typed bank holds the question %s", qPrintable(text));
+}
+
 // How one question is answered, written the same way in every test: the
 // option buttons clicked in turn, each as its number, R for the right answer
 // or W for a wrong one; "-" for no pick. "W R" in a plan means a wrong pick on
 // one question and the right one on the next; "WR" a wrong pick mended on the
-// same question.
+// same question. The right answer is the typed one (tests/data) of the
+// question Label1 shows.
 inline void answer(QuizWindow &window, QStringView picks)
 {
-    const int right = window.bank().RightAnswer(window.current());
+    const int right = typedQuestion(window.Label(1)->text()).right;
     for (const QChar c : picks) {
         if (c == u'R')
             pick(window, right);
@@ -114,15 +128,7 @@ inline QStringList optionTexts(const QuizWindow &window)
     return texts;
 }
 
-inline QStringList answersOf(const QuestionBank &bank, qint16 n)
-{
-    QStringList texts;
-    for (int k = 1; k <= bank.answerCount(); ++k)
-        texts << bank.Answers(n, k);
-    return texts;
-}
-
-// Whether question n of the program's typed bank (tests/data/banks.json) is on
+// Whether question n of the program's typed bank (tests/data/<program>.json) is on
 // the window, ready for a pick: n is the question on screen, its text stands
 // in Label1 and its answers on the option buttons, every one shown and none
 // selected, and Command1 reads caption.

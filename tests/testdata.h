@@ -1,8 +1,10 @@
 #pragma once
 
-// The windows, banks, texts and announcements as the tests know them: tests/data/*.json,
-// typed independently of the tables the programs are built from, and read by
-// the end-to-end tests too.
+// The windows, banks, texts and announcements as the tests know them: one file
+// for each program, tests/data/<program>.json (its window, bank, texts and
+// what it says), and tests/data/shared.json for the texts every program
+// shows; typed independently of the tables the programs are built from, and
+// read by the end-to-end tests too.
 
 #include <QFile>
 #include <QJsonArray>
@@ -13,21 +15,22 @@
 
 namespace testdata {
 
-inline QJsonObject load(const char *file)
+// The data file of a program, or "shared".
+inline QJsonObject load(const QString &file)
 {
-    QFile f(QStringLiteral(ZORVIK_TEST_DATA) + u'/' + QLatin1StringView(file));
+    QFile f(QStringLiteral(ZORVIK_TEST_DATA "/%1.json").arg(file));
     if (!f.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(f.fileName()));
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
-// One entry of a file's section; a name the file does not hold ends the test
-// at once, so that a misspelt name never passes as an empty text.
-inline QJsonValue entry(const char *file, const QString &section, const QString &name)
+// One entry of a section of a data file; a name the file does not hold ends
+// the test at once, so that a misspelt name never passes as an empty text.
+inline QJsonValue entry(const QString &file, const char *section, const QString &name)
 {
-    const QJsonValue value = load(file).value(section).toObject().value(name);
+    const QJsonValue value = load(file).value(QLatin1StringView(section)).toObject().value(name);
     if (value.isUndefined())
-        qFatal("%s holds no %s in %s", file, qPrintable(name), qPrintable(section));
+        qFatal("%s.json holds no %s in %s", qPrintable(file), qPrintable(name), section);
     return value;
 }
 
@@ -48,7 +51,7 @@ struct Window {
 
 inline Window window(const QString &program)
 {
-    const QJsonObject w = load("windows.json").value(program).toObject();
+    const QJsonObject w = load(program).value(u"window").toObject();
     Window result { w.value(u"caption").toString(), w.value(u"width").toInt(),
         w.value(u"height").toInt(), {} };
     for (const QJsonValue &value : w.value(u"controls").toArray()) {
@@ -68,7 +71,7 @@ inline QString designText(const QString &program, const QString &control)
         if (row.name == control)
             return row.text;
     }
-    qFatal("windows.json holds no %s in %s", qPrintable(control), qPrintable(program));
+    qFatal("%s.json holds no %s", qPrintable(program), qPrintable(control));
 }
 
 // The texts that the question and result display puts on every window.
@@ -82,7 +85,7 @@ struct SharedTexts {
 inline SharedTexts sharedTexts()
 {
     const auto text = [](const char *name) {
-        return entry("texts.json", QStringLiteral("shared"), QLatin1StringView(name)).toString();
+        return entry(QStringLiteral("shared"), "texts", QLatin1StringView(name)).toString();
     };
     return { text("showResultCaption"), text("finishCaption"), text("resultWords"), text("outOf") };
 }
@@ -90,7 +93,7 @@ inline SharedTexts sharedTexts()
 // The questions in one run of zorvik or zorvik1.
 inline int askCount(const QString &program)
 {
-    return entry("texts.json", program, QStringLiteral("askCount")).toInt();
+    return entry(program, "texts", QStringLiteral("askCount")).toInt();
 }
 
 // What zorvik2 shows and takes as it runs.
@@ -106,7 +109,7 @@ struct Zorvik2Texts {
 inline Zorvik2Texts zorvik2Texts()
 {
     const auto value = [](const char *name) {
-        return entry("texts.json", QStringLiteral("zorvik2"), QLatin1StringView(name));
+        return entry(QStringLiteral("zorvik2"), "texts", QLatin1StringView(name));
     };
     return { value("leastCount").toInt(), value("mostCount").toInt(), value("prompt").toString(),
         value("refused").toString(), value("startCaption").toString(),
@@ -114,10 +117,10 @@ inline Zorvik2Texts zorvik2Texts()
 }
 
 // What a window tells assistive technology at one moment of a run, written out
-// in full (tests/data/said.json).
+// in full (the "said" section of its data file).
 inline QString said(const QString &program, const QString &moment)
 {
-    return entry("said.json", program, moment).toString();
+    return entry(program, "said", moment).toString();
 }
 
 struct Question {
@@ -129,7 +132,7 @@ struct Question {
 inline QList<Question> bank(const QString &program)
 {
     QList<Question> result;
-    for (const QJsonValue &value : load("banks.json").value(program).toArray()) {
+    for (const QJsonValue &value : load(program).value(u"bank").toArray()) {
         const QJsonObject q = value.toObject();
         QStringList answers;
         for (const QJsonValue &a : q.value(u"answers").toArray())

@@ -39,10 +39,9 @@ int render(int argc, char **argv)
     // leaves what the program itself does with the locale.
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     quiztest::Program program = quiztest::Program::Zorvik;
-    for (auto candidate :
-            { quiztest::Program::Zorvik, quiztest::Program::Zorvik1, quiztest::Program::Zorvik2 }) {
-        if (quiztest::nameOf(candidate) == name)
-            program = candidate;
+    for (std::size_t i = 0; i < std::size(quiztest::programNames); ++i) {
+        if (QLatin1StringView(quiztest::programNames[i]) == name)
+            program = quiztest::Program(i);
     }
     const auto window = quiztest::start(program);
     QString menuText;

@@ -19,11 +19,13 @@ const testdata::SharedTexts shared = testdata::sharedTexts();
 const QString nextCaption
         = testdata::designText(QStringLiteral("zorvik1"), QStringLiteral("Command1"));
 const int askCount = testdata::askCount(QStringLiteral("zorvik1"));
+// The questions in the bank, as typed (tests/data/zorvik1.json).
+const int bankSize = int(testdata::bank(program).size());
 
 Numbers askedFlags(const zorvik1::Form1 &form)
 {
     Numbers flags;
-    for (int i = 1; i <= 22; ++i)
+    for (int i = 1; i <= bankSize; ++i)
         flags << form.asked()(i);
     return flags;
 }
@@ -100,7 +102,7 @@ void TestZorvik1::runsFifteenDifferentQuestions()
     Numbers flagsAtTheLastQuestion;
     for (int step = 1; step <= askCount; ++step) {
         const qint16 n = form.current();
-        QVERIFY(n >= 1 && n <= 22);
+        QVERIFY(n >= 1 && n <= bankSize);
         QVERIFY2(!seen.contains(n), qPrintable(QStringLiteral("question %1 asked twice").arg(n)));
         seen << n;
 
@@ -121,7 +123,7 @@ void TestZorvik1::runsFifteenDifferentQuestions()
     QCOMPARE(form.score(), score);
     QCOMPARE(askedFlags(form), flagsAtTheLastQuestion); // the fifteenth click draws nothing
     QCOMPARE(form.asked().countSet(), askCount);
-    QCOMPARE(askedFlags(form).count(0), 22 - askCount);
+    QCOMPARE(askedFlags(form).count(0), bankSize - askCount);
     QString why; // the sixteenth click ends the program
     QVERIFY2(showsTheResultThenEnds(form, ended, score, askCount, &why), qPrintable(why));
 }
@@ -151,7 +153,7 @@ void TestZorvik1::relabelsOnlyTheFifteenthQuestion()
     QFETCH(Numbers, shown);
 
     auto taken = std::make_shared<int>(0);
-    zorvik1::Form1 form(drawing(drawn, 22, taken));
+    zorvik1::Form1 form(drawing(drawn, bankSize, taken));
     QSignalSpy ended(&form, &QuizWindow::ended);
     QVERIFY(show(form));
 
@@ -187,7 +189,7 @@ void TestZorvik1::drawsAgainWhenAnAskedQuestionComesUp()
     QFETCH(int, second);
 
     auto taken = std::make_shared<int>(0);
-    zorvik1::Form1 form(drawing(drawn, 22, taken));
+    zorvik1::Form1 form(drawing(drawn, bankSize, taken));
     QVERIFY(show(form));
     next(form);
     QCOMPARE(form.current(), second);
@@ -220,7 +222,7 @@ void TestZorvik1::scoresThePickByItsNumber()
     QFETCH(QString, picked);
     QFETCH(int, score);
 
-    zorvik1::Form1 form(drawing({ question }, 22));
+    zorvik1::Form1 form(drawing({ question }, bankSize));
     QVERIFY(show(form));
     QCOMPARE(form.current(), question);
 

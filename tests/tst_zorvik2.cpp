@@ -17,7 +17,6 @@ namespace {
 
 const QString program = QStringLiteral("zorvik2");
 
-const QuestionBank &bank = zorvik2::questionBank;
 const testdata::Zorvik2Texts texts = testdata::zorvik2Texts();
 const testdata::SharedTexts shared = testdata::sharedTexts();
 
@@ -44,9 +43,10 @@ const testdata::SharedTexts shared = testdata::sharedTexts();
     return true;
 }
 
+// The right answer of question n as typed (tests/data/zorvik2.json).
 int rightAnswer(qint16 n)
 {
-    return bank.RightAnswer(n);
+    return testdata::bank(program).at(n - 1).right;
 }
 
 // Answers every question of a run the same way (the notation of
@@ -84,10 +84,10 @@ private slots:
     void runsTheChosenCount_data();
     void runsTheChosenCount();
     void someWrongRevealsTheReviewButton();
-    void reviewListsWrongAnswersInBankOrder();
-    void fullReviewFitsTheWindow();
+    void reviewTakesThePlaceOfTheResult();
+    void reviewListsTheWrongAnswers_data();
+    void reviewListsTheWrongAnswers();
     void reviewSurvivesARepaint();
-    void reviewIsReadByAssistiveTechnology();
 };
 
 void TestZorvik2::startsAskingForTheCount()
@@ -295,7 +295,7 @@ void TestZorvik2::someWrongRevealsTheReviewButton()
     QCOMPARE(QApplication::focusWidget(), form.Command1());
 }
 
-void TestZorvik2::reviewListsWrongAnswersInBankOrder()
+void TestZorvik2::reviewTakesThePlaceOfTheResult()
 {
     zorvik2::Form1 form(drawing({ 17, 9, 3, 1, 25 }, 30));
     QSignalSpy ended(&form, &QuizWindow::ended);
@@ -306,12 +306,12 @@ void TestZorvik2::reviewListsWrongAnswersInBankOrder()
     pick(form, 3); // сердце: the right answer of question 6, a wrong one here
     next(form);
     QCOMPARE(form.current(), 9);
-    pick(form, rightAnswer(9));
+    answer(form, u"R");
     next(form);
     QCOMPARE(form.current(), 3);
     next(form); // no pick
     QCOMPARE(form.current(), 1);
-    pick(form, rightAnswer(1));
+    answer(form, u"R");
     next(form);
     QCOMPARE(form.current(), 25);
     answer(form, u"W");
@@ -334,50 +334,73 @@ void TestZorvik2::reviewListsWrongAnswersInBankOrder()
     QCOMPARE(form.step(), 6);
     QCOMPARE(form.score(), 2);
 
-    const std::vector<PrintedLine *> &lines = form.printedLines();
-    QCOMPARE(lines.size(), std::size_t(3));
-    const QList<testdata::Question> typed = testdata::bank(program);
-    const qint16 listed[] = { 3, 17, 25 };
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const testdata::Question &q = typed[listed[k] - 1];
-        QCOMPARE(questionOf(lines[k]), q.text);
-        QCOMPARE(answerOf(lines[k]), q.answers[q.right - 1]);
-        // The whole line as it is read: the question, a dash, the right answer.
-        QCOMPARE(lines[k]->text(), q.text + QStringLiteral(" — ") + q.answers[q.right - 1]);
-        QVERIFY(lines[k]->isVisible());
-    }
-
     // Six empty lines first: the first listed line stands in the seventh
     // line's place, from the top of the client area.
+    const std::vector<PrintedLine *> &lines = form.printedLines();
+    QCOMPARE(lines.size(), std::size_t(3));
     const int lineHeight = lines[1]->y() - lines[0]->y();
     QVERIFY(lineHeight >= lines[0]->fontMetrics().height());
     QCOMPARE(lines[2]->y() - lines[1]->y(), lineHeight);
     QCOMPARE(lines[0]->y(), 6 * lineHeight);
     QCOMPARE(lines[0]->x(), 0);
-    QString why;
-    QVERIFY2(printedLinesAreDrawn(form, &why), qPrintable(why));
 
     next(form);
     QCOMPARE(ended.count(), 1);
     QVERIFY(!form.isVisible());
 }
 
-void TestZorvik2::fullReviewFitsTheWindow()
+void TestZorvik2::reviewListsTheWrongAnswers_data()
 {
-    zorvik2::Form1 form(RandomGenerator::fromSeed(31));
+    QTest::addColumn<QList<int>>("drawn");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QList<int>>("listed");
+
+    using Numbers = QList<int>;
+    QTest::newRow("three wrong of five, listed in bank order")
+            << Numbers { 17, 9, 3, 1, 25 } << QStringLiteral("W R - R W") << Numbers { 3, 17, 25 };
+    QTest::newRow("seven wrong, drawn out of order") << Numbers { 30, 2, 20, 11, 6, 1,
+        29 } << QStringLiteral("W") << Numbers { 1, 2, 6, 11, 20, 29, 30 };
+    QTest::newRow("all thirty wrong: the longest review fits the window")
+            << Numbers { 12, 30, 1, 7, 25, 3, 18, 9, 22, 14, 5, 27, 10, 2, 20, 16, 29, 4, 11, 24, 8,
+                   19, 26, 13, 6, 21, 28, 15, 23, 17 }
+            << QStringLiteral("W")
+            << Numbers { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                   22, 23, 24, 25, 26, 27, 28, 29, 30 };
+}
+
+// The review lists the wrongly answered questions in bank order, each with its
+// right answer set apart, as the window draws them and as assistive
+// technology reads them.
+void TestZorvik2::reviewListsTheWrongAnswers()
+{
+    QFETCH(QList<int>, drawn);
+    QFETCH(QString, plan);
+    QFETCH(QList<int>, listed);
+
+    const int count = int(drawn.size());
+    zorvik2::Form1 form(drawing(drawn, 30));
     QVERIFY(show(form));
-    QVERIFY(enterCount(form, QStringLiteral("30")));
-    answerRun(form, 30, QStringLiteral("W"));
-    QCOMPARE(form.Label(2)->text(), QStringLiteral("0"));
+    QVERIFY(enterCount(form, QString::number(count)));
+    for (int s = 1; s <= count; ++s) {
+        answer(form, picksAt(plan, s));
+        next(form);
+    }
     click(form.Command2());
 
     const std::vector<PrintedLine *> &lines = form.printedLines();
-    QCOMPARE(lines.size(), std::size_t(30));
+    QCOMPARE(lines.size(), std::size_t(listed.size()));
     const QList<testdata::Question> typed = testdata::bank(program);
-    for (qint16 n = 1; n <= 30; ++n) {
-        const PrintedLine *line = lines[std::size_t(n - 1)];
-        QCOMPARE(questionOf(line), typed[n - 1].text);
-        QCOMPARE(answerOf(line), typed[n - 1].answers[typed[n - 1].right - 1]);
+    QStringList expected;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const int n = listed[qsizetype(k)];
+        const testdata::Question &q = typed[n - 1];
+        const PrintedLine *line = lines[k];
+        QCOMPARE(questionOf(line), q.text);
+        QCOMPARE(answerOf(line), q.answers[q.right - 1]);
+        // The whole line as it is read: the question, a dash, the right answer.
+        expected << testdata::said(program, QStringLiteral("review line %1").arg(n));
+        QCOMPARE(line->text(), expected.back());
+        QVERIFY(line->isVisible());
 
         // The answer is set apart from its question.
         const QFontMetrics metrics(line->font());
@@ -389,6 +412,19 @@ void TestZorvik2::fullReviewFitsTheWindow()
     }
     QString why;
     QVERIFY2(printedLinesAreDrawn(form, &why), qPrintable(why));
+
+    // What assistive technology reads: the printed lines, in bank order; then
+    // nothing but the foot caption.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    QVERIFY(window);
+    QStringList readOut;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        if (child && child->role() == QAccessible::StaticText && !child->state().invisible
+                && child->text(QAccessible::Name) != form.Label(5)->text())
+            readOut << child->text(QAccessible::Name);
+    }
+    QCOMPARE(readOut, expected);
 }
 
 void TestZorvik2::reviewSurvivesARepaint()
@@ -406,38 +442,6 @@ void TestZorvik2::reviewSurvivesARepaint()
     form.repaint();
     QString why;
     QVERIFY2(printedLinesAreDrawn(form, &why), qPrintable(why));
-}
-
-void TestZorvik2::reviewIsReadByAssistiveTechnology()
-{
-    zorvik2::Form1 form(drawing({ 30, 2, 20, 11, 6, 1, 29 }, 30));
-    QVERIFY(show(form));
-    QVERIFY(enterCount(form, QStringLiteral("7")));
-    answerRun(form, 7, QStringLiteral("W"));
-    click(form.Command2());
-
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
-    QVERIFY(window);
-    QStringList readOut;
-    for (int i = 0; i < window->childCount(); ++i) {
-        QAccessibleInterface *child = window->child(i);
-        if (child && child->role() == QAccessible::StaticText && !child->state().invisible)
-            readOut << child->text(QAccessible::Name);
-    }
-
-    // The printed lines, in bank order; then nothing but the foot caption.
-    QStringList lines;
-    for (const QString &text : readOut) {
-        if (text != form.Label(5)->text())
-            lines << text;
-    }
-    const QList<testdata::Question> typed = testdata::bank(program);
-    const qint16 listed[] = { 1, 2, 6, 11, 20, 29, 30 };
-    QCOMPARE(lines.size(), qsizetype(std::size(listed)));
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        const testdata::Question &q = typed[listed[k] - 1];
-        QCOMPARE(lines[k], q.text + QStringLiteral(" — ") + q.answers[q.right - 1]);
-    }
 }
 
 QTEST_MAIN(TestZorvik2)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Runs one of the programs of a Windows folder under Wine, on the X display it
 is started on (by scripts/desktop-session), and drives it with real X input at
-the places of its window design (tests/data/windows.json): starts it in the
+the places of its window design (tests/data/<program>.json): starts it in the
 prefix WINEPREFIX names, finds its window by process, waits until the window
 settles, clicks or types, takes screenshots, and ends the prefix's processes.
 

@@ -1,8 +1,11 @@
-"""The three windows, their banks and the texts they show at run time as the
-tests know them: tests/data/*.json, typed independently of the tables the
-programs are built from and read by the unit tests too. Places and sizes are in twips from the top-left corner of the
-client area (15 twips to a pixel at 96 dots per inch)."""
+"""The programs' windows, their banks, the texts they show at run time and what
+they say, as the tests know them: tests/data/<program>.json for each program
+and tests/data/shared.json for the texts they all show, typed independently
+of the tables the programs are built from and read by the unit tests too.
+Places and sizes are in twips from the top-left corner of the client area (15
+twips to a pixel at 96 dots per inch)."""
 
+import glob
 import json
 import math
 import os
@@ -10,24 +13,44 @@ import os
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 TWIPS_PER_PIXEL = 15
 
-with open(os.path.join(DATA, "windows.json"), encoding="utf-8") as f:
-    WINDOWS = json.load(f)
-with open(os.path.join(DATA, "banks.json"), encoding="utf-8") as f:
-    BANK_ROWS = json.load(f)  # program -> [{"question", "answers", "right"}], as typed
-with open(os.path.join(DATA, "texts.json"), encoding="utf-8") as f:
-    _TEXTS = json.load(f)
-with open(os.path.join(DATA, "said.json"), encoding="utf-8") as f:
-    SAID = json.load(f)  # program -> moment -> an announcement, written out in full
+
+def _load(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+# program -> {"window", "bank", "texts", "said"}: every data file but the shared one.
+_PROGRAMS = {os.path.splitext(os.path.basename(path))[0]: _load(path)
+             for path in sorted(glob.glob(os.path.join(DATA, "*.json")))
+             if os.path.basename(path) != "shared.json"}
+
+WINDOWS = {program: data["window"] for program, data in _PROGRAMS.items()}
+BANK_ROWS = {program: data["bank"] for program, data in _PROGRAMS.items()}  # [{"question", "answers", "right"}]
+SAID = {program: data["said"] for program, data in _PROGRAMS.items()}  # moment -> an announcement, in full
 
 # The run-time texts every program shows (captions of the main button, the
 # words of the result), and each program's own: askCount, and for zorvik2 the
 # count's bounds, its prompt, the refusal, the captions and the review's title.
-SHARED = _TEXTS["shared"]
-TEXTS = {program: texts for program, texts in _TEXTS.items() if program != "shared"}
+SHARED = _load(os.path.join(DATA, "shared.json"))["texts"]
+TEXTS = {program: data["texts"] for program, data in _PROGRAMS.items()}
 
 # program -> [(question, (answer 1, ..., answer K), number of the right answer)]
 BANKS = {program: [(q["question"], tuple(q["answers"]), q["right"]) for q in bank]
          for program, bank in BANK_ROWS.items()}
+
+
+def said(program, moment):
+    """What the program says at a moment of a run, written out in full in its
+    data file; a moment it does not hold is an error, never an empty text."""
+    try:
+        return SAID[program][moment]
+    except KeyError:
+        raise KeyError(f"tests/data/{program}.json says nothing at {moment!r}") from None
+
+
+def number(program, question):
+    """The number of a question in the program's typed bank, from its text."""
+    return next(n for n, q in enumerate(BANK_ROWS[program], start=1) if q["question"] == question)
 
 
 def controls(program):

@@ -184,6 +184,72 @@ class QuizCase(ProgramCase):
         self.assert_ends()
 
 
+class RunsOfAskCount:
+    """The runs of zorvik and zorvik1, for a QuizCase: every control shown
+    from the start and askCount questions, taken once by mouse and once by
+    keyboard. Each program's test says how its mouse run picks and what it
+    scores, which key goes on after each question and which ends the program,
+    and whether the questions come in bank order. (Not a test case of its
+    own, so that it runs only as one program's.)"""
+
+    mouse_score = None  # the score of the mouse run; set by each test class
+    in_bank_order = False  # whether the questions come in bank order
+
+    def mouse_picks(self, step, question):
+        """The option buttons the mouse run clicks on a step, in turn."""
+        raise NotImplementedError
+
+    def key_after(self, step):
+        """The key that goes on after a question of the keyboard run."""
+        return "Return"
+
+    finish_key = "Return"  # the key that ends the program after the keyboard run
+
+    def setUp(self):
+        super().setUp()
+        self.next_caption = designs.design_text(self.program, "Command1")
+        self.asked = designs.TEXTS[self.program]["askCount"]
+
+    def first_question(self):
+        """The start screen: every control, Command1 for the next question,
+        and the first question on screen, which it gives."""
+        q = self.quiz
+        self.assert_start_screen(list(q.kinds))  # every control
+        self.assertEqual(q.text("Command1"), self.next_caption)
+        question = self.question_on_screen()
+        if self.in_bank_order:
+            self.assertEqual(question, self.bank[0][0])
+        return question
+
+    def assert_order(self, seen):
+        if self.in_bank_order:
+            self.assertEqual(seen, [question for question, _, _ in self.bank], "out of bank order")
+
+    def test_mouse_run(self):
+        def answer(step, question):
+            for k in self.mouse_picks(step, question):
+                self.pick_by_mouse(k)
+
+        self.start()
+        self.assert_order(self.run_quiz(self.first_question(), self.asked, answer, "mouse"))
+        self.assert_result(self.mouse_score, self.asked)
+        self.assertEqual(self.quiz.shown_controls(),
+                         ["Command1", "Label1", "Label2", "Label3", "Label4", "Label5"])
+        self.finish("mouse")
+
+    def test_keyboard_run(self):
+        # Every answer right, picked and confirmed with keys alone.
+        self.start()
+        seen = self.run_quiz(self.first_question(), self.asked,
+                             lambda step, question: self.pick_by_keys(self.right_answer(question)),
+                             "keys", key=self.key_after)
+        self.assert_order(seen)
+        self.assert_result(self.asked, self.asked)
+        self.assertEqual(self.quiz.focused(), ["Command1"])
+        self.assertEqual(self.quiz.text("Command1"), FINISH)
+        self.finish("keys", self.finish_key)
+
+
 def main():
     for s in (signal.SIGINT, signal.SIGQUIT, signal.SIGTERM, signal.SIGHUP):
         signal.signal(s, _interrupt)

@@ -14,8 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import designs  # noqa: E402
-from e2ecase import SHOW_RESULT, ProgramCase  # noqa: E402
-from said import said_button, said_question  # noqa: E402
+from e2ecase import ProgramCase  # noqa: E402
 from screenreader import ScreenReader  # noqa: E402
 
 RUSSIAN = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": "ru"}
@@ -101,6 +100,20 @@ class PupilCase(ProgramCase):
         self.assertIn(heard(expected), heard(spoken), f"not said: {expected!r}\nsaid: {spoken!r}")
         self.assertEqual(times_heard(expected, spoken), 1, f"said more than once: {expected!r}\nsaid: {spoken!r}")
 
+    def assertAnnounced(self, moment, spoken):
+        """What the program says at the moment (its data file) is heard once,
+        and as written: Orca speaks an announcement as one utterance, keeping
+        its punctuation (where its sentences part), however it spaces it."""
+        expected = self.said(moment)
+        self.assertSaid(expected, spoken)
+        self.assertIn(" ".join(expected.split()), " ".join(spoken.split()),
+                      f"not said as written: {expected!r}\nsaid: {spoken!r}")
+
+    def assertSaidAtOnce(self, expected, spoken):
+        """Each of expected is heard, one right after another, once: as words,
+        with nothing between them, however they are set apart."""
+        self.assertSaid(" ".join(expected), spoken)
+
     def assertSaidInOrder(self, expected, spoken):
         """Each of expected is heard, in this order, with other words between
         them or none."""
@@ -115,6 +128,15 @@ class PupilCase(ProgramCase):
         question = q.text("Label1")
         self.assertIn(question, self.questions)
         return question, self.questions[question]
+
+    def said(self, moment):
+        """What the program says at a moment, as its data file has it."""
+        return designs.said(self.program, moment)
+
+    def number_on_screen(self):
+        """The number in the typed bank of the question on screen."""
+        question, _ = self.question_and_answers()
+        return designs.number(self.program, question)
 
     def pick(self, k, count):
         """Tab to the first answer, then Down to answer k; back to the main
@@ -147,8 +169,28 @@ class PupilCase(ProgramCase):
             self.pick(k, answer_count)
             spoken = self.press("Return")
             if step < count:
-                following, (next_answers, _) = self.question_and_answers()
-                self.assertSaid(said_question(following, next_answers), spoken)
-                if step + 1 == count:
-                    self.assertSaid(said_button(SHOW_RESULT), spoken)
+                n = self.number_on_screen()
+                self.assertAnnounced(f"question {n}, the last" if step + 1 == count else f"question {n}", spoken)
         return wrong, spoken
+
+
+class RunByKeys:
+    """A whole run of zorvik or zorvik1 by keys, for a PupilCase: each
+    program's test says which steps it answers wrongly and what the result
+    then says. (Not a test case of its own, so that it runs only as one
+    program's.)"""
+
+    wrong_steps = ()  # the steps answered wrongly; set by each test class
+    result = None  # the moment of the result; set by each test class
+
+    def test_run_by_keys(self):
+        spoken = self.open()
+        self.assertSaid(designs.caption(self.program), spoken)
+        self.assertAnnounced(f"question {self.number_on_screen()}", spoken)
+        options = len(self.bank[0][1])
+        wrong, spoken = self.run_questions(
+            designs.TEXTS[self.program]["askCount"],
+            lambda step, right: right % options + 1 if step in self.wrong_steps else right, options)
+        self.assertEqual(len(wrong), len(self.wrong_steps))
+        self.assertAnnounced(self.result, spoken)
+        self.finish()

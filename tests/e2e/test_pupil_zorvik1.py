@@ -1,24 +1,15 @@
 #!/usr/bin/env python3
-"""zorvik1 by a blind pupil, with Orca: fifteen questions drawn at random, by keys."""
+"""zorvik1 by a blind pupil, with Orca: fifteen questions drawn at random, by
+keys, every one answered rightly."""
 
-import designs
-from e2ecase import FINISH, main
-from pupil import PupilCase
-from said import joined, said_button, said_question, said_result
-
-ASKED = designs.TEXTS["zorvik1"]["askCount"]
+from e2ecase import main
+from pupil import PupilCase, RunByKeys
 
 
-class Zorvik1PupilTest(PupilCase):
+class Zorvik1PupilTest(RunByKeys, PupilCase):
     program = "zorvik1"
-
-    def test_zorvik1(self):
-        spoken = self.open()
-        question, (answers, _) = self.question_and_answers()
-        self.assertSaid(said_question(question, answers), spoken)
-        _, spoken = self.run_questions(ASKED, lambda step, right: right, 4)
-        self.assertSaid(joined([said_result(ASKED, ASKED), said_button(FINISH)]), spoken)
-        self.finish()
+    wrong_steps = ()
+    result = "result 15 of 15"
 
 
 if __name__ == "__main__":

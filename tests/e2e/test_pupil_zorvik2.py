@@ -3,9 +3,8 @@
 count with three wrong answers, the result and the review, by keys."""
 
 import designs
-from e2ecase import FINISH, main
+from e2ecase import main
 from pupil import PupilCase
-from said import joined, said_button, said_question, said_result
 
 TEXTS = designs.TEXTS["zorvik2"]
 PROMPT = TEXTS["prompt"]
@@ -28,26 +27,25 @@ class Zorvik2PupilTest(PupilCase):
         self.type(str(LEAST - 1))
         self.press("Tab")
         spoken = self.press("Return")
-        self.assertSaid(joined([TEXTS["refused"], PROMPT]), spoken)
+        self.assertAnnounced("a refused count", spoken)
         q.wait("the box emptied", lambda: q.text("Text1") == "")
 
         self.press("Tab")
         self.type(str(LEAST))
         self.press("Tab")
         spoken = self.press("Return")
-        question, (answers, _) = self.question_and_answers()
-        self.assertSaid(joined([said_question(question, answers), said_button(TEXTS["nextCaption"])]), spoken)
+        self.assertAnnounced(f"question {self.number_on_screen()}, the first", spoken)
 
         wrong, spoken = self.run_questions(LEAST, lambda step, right: right if step in (2, 4) else right % 4 + 1, 4)
-        self.assertSaid(joined([said_result(LEAST - len(wrong), LEAST), said_button(REVIEW),
-                                said_button(FINISH)]), spoken)
+        self.assertEqual(len(wrong), 3)
+        self.assertAnnounced(f"result 2 of {LEAST}", spoken)
 
         spoken = self.press("Tab")
         self.assertSaid(REVIEW, spoken)
         spoken = self.press("Return")
-        lines = [f"{question} — {answers[right - 1]}" for question, answers, right
-                 in designs.BANKS["zorvik2"] if question in wrong]
-        self.assertSaid(joined([TEXTS["reviewTitle"]] + lines), spoken)
+        # The title, then the wrongly answered questions in bank order.
+        numbers = sorted(designs.number(self.program, question) for question in wrong)
+        self.assertSaidAtOnce([TEXTS["reviewTitle"]] + [self.said(f"review line {n}") for n in numbers], spoken)
         self.finish()
 
 
