@@ -1,4 +1,4 @@
-# Release packaging: a Debian package of the three programs (cpack -G DEB) and,
+# Release packaging: a Debian package of the programs (cpack -G DEB) and,
 # on Windows, the Qt libraries gathered next to the programs on install, the
 # folder made lean and checked to be complete, and three packages of it: a zip
 # (cpack -G ZIP), an installer (cpack -G NSIS) and an MSI for deployment by
@@ -7,11 +7,12 @@
 set(CPACK_PACKAGE_NAME zorvik)
 set(CPACK_PACKAGE_VENDOR "${ZORVIK_VENDOR}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "Three small desktop quizzes in Russian, each one window of fixed layout:"
-    "zorvik asks ten questions in order, zorvik1 fifteen drawn at random from"
-    "twenty-two, and zorvik2 as many as the user asks for, from ${ZORVIK_zorvik2_LEAST_COUNT} to ${ZORVIK_zorvik2_MOST_COUNT}, with a"
-    "review of the wrong answers.")
+# The long description: a line, then each program with its summary, shown as
+# a list (a line that begins with a space is shown as it is).
+set(CPACK_PACKAGE_DESCRIPTION "Small desktop quizzes in Russian, each one window of fixed layout:")
+foreach(program IN LISTS ZORVIK_PROGRAMS)
+    string(APPEND CPACK_PACKAGE_DESCRIPTION "\n ${program}: ${ZORVIK_${program}_SUMMARY}")
+endforeach()
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Zorvik)
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")

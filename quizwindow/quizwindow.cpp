@@ -40,7 +40,7 @@ QStringList resultTexts(qint64 score, qint64 count)
     return { resultWords, QString::number(score), outOf, QString::number(count) };
 }
 
-// The icon the three programs share, from its raw pixels at each size.
+// The icon the programs share, from its raw pixels at each size.
 QIcon programIcon()
 {
     QIcon icon;

@@ -84,7 +84,8 @@ protected:
     void takeStep();
 
     // The number of the next question to show: in bank order the one after
-    // Current. A program that draws its questions draws one here.
+    // Current. A program whose questions are drawn (QuizSettings::Order::Drawn)
+    // draws one here; left as it is, it would ask them in bank order.
     virtual qint16 nextQuestion();
     // What the program does with an answer that was not the right one, once
     // it is scored: nothing, unless the program keeps it.

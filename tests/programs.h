@@ -1,6 +1,6 @@
 #pragma once
 
-// The three programs side by side, for the tests that go through all of them.
+// The programs side by side, for the tests that go through all of them.
 
 #include "zorvik/form1.h"
 #include "zorvik/questionbank.h"

@@ -16,6 +16,8 @@ using namespace quiztest;
 namespace {
 
 const QString program = QStringLiteral("zorvik2");
+// The bank the draws are made from, as the typed data holds it.
+const int bankSize = int(testdata::bank(program).size());
 
 const testdata::Zorvik2Texts texts = testdata::zorvik2Texts();
 const testdata::SharedTexts shared = testdata::sharedTexts();
@@ -165,7 +167,7 @@ void TestZorvik2::refusedCountOnlyEmptiesTheBox()
 
 void TestZorvik2::firstAcceptedCountShowsAQuestion()
 {
-    zorvik2::Form1 form(drawing({ 17 }, 30));
+    zorvik2::Form1 form(drawing({ 17 }, bankSize));
     QVERIFY(show(form));
     QVERIFY(enterCount(form, QStringLiteral("5")));
 
@@ -297,7 +299,7 @@ void TestZorvik2::someWrongRevealsTheReviewButton()
 
 void TestZorvik2::reviewTakesThePlaceOfTheResult()
 {
-    zorvik2::Form1 form(drawing({ 17, 9, 3, 1, 25 }, 30));
+    zorvik2::Form1 form(drawing({ 17, 9, 3, 1, 25 }, bankSize));
     QSignalSpy ended(&form, &QuizWindow::ended);
     QVERIFY(show(form));
     QVERIFY(enterCount(form, QStringLiteral("5")));
@@ -353,17 +355,20 @@ void TestZorvik2::reviewListsTheWrongAnswers_data()
 {
     QTest::addColumn<QList<int>>("drawn");
     QTest::addColumn<QString>("plan");
+    QTest::addColumn<QString>("score");
     QTest::addColumn<QList<int>>("listed");
 
     using Numbers = QList<int>;
     QTest::newRow("three wrong of five, listed in bank order")
-            << Numbers { 17, 9, 3, 1, 25 } << QStringLiteral("W R - R W") << Numbers { 3, 17, 25 };
-    QTest::newRow("seven wrong, drawn out of order") << Numbers { 30, 2, 20, 11, 6, 1,
-        29 } << QStringLiteral("W") << Numbers { 1, 2, 6, 11, 20, 29, 30 };
+            << Numbers { 17, 9, 3, 1, 25 } << QStringLiteral("W R - R W") << QStringLiteral("2")
+            << Numbers { 3, 17, 25 };
+    QTest::newRow("seven wrong, drawn out of order")
+            << Numbers { 30, 2, 20, 11, 6, 1, 29 } << QStringLiteral("W") << QStringLiteral("0")
+            << Numbers { 1, 2, 6, 11, 20, 29, 30 };
     QTest::newRow("all thirty wrong: the longest review fits the window")
             << Numbers { 12, 30, 1, 7, 25, 3, 18, 9, 22, 14, 5, 27, 10, 2, 20, 16, 29, 4, 11, 24, 8,
                    19, 26, 13, 6, 21, 28, 15, 23, 17 }
-            << QStringLiteral("W")
+            << QStringLiteral("W") << QStringLiteral("0")
             << Numbers { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
                    22, 23, 24, 25, 26, 27, 28, 29, 30 };
 }
@@ -375,16 +380,18 @@ void TestZorvik2::reviewListsTheWrongAnswers()
 {
     QFETCH(QList<int>, drawn);
     QFETCH(QString, plan);
+    QFETCH(QString, score);
     QFETCH(QList<int>, listed);
 
     const int count = int(drawn.size());
-    zorvik2::Form1 form(drawing(drawn, 30));
+    zorvik2::Form1 form(drawing(drawn, bankSize));
     QVERIFY(show(form));
     QVERIFY(enterCount(form, QString::number(count)));
     for (int s = 1; s <= count; ++s) {
         answer(form, picksAt(plan, s));
         next(form);
     }
+    QCOMPARE(form.Label(2)->text(), score);
     click(form.Command2());
 
     const std::vector<PrintedLine *> &lines = form.printedLines();
@@ -429,7 +436,7 @@ void TestZorvik2::reviewListsTheWrongAnswers()
 
 void TestZorvik2::reviewSurvivesARepaint()
 {
-    zorvik2::Form1 form(drawing({ 5, 10, 15, 20, 29 }, 30));
+    zorvik2::Form1 form(drawing({ 5, 10, 15, 20, 29 }, bankSize));
     QVERIFY(show(form));
     QVERIFY(enterCount(form, QStringLiteral("5")));
     answerRun(form, 5, QStringLiteral("-"));

@@ -34,6 +34,7 @@ uninstall_root="HKLM\\$(package_fact "$tree" CPACK_ZORVIK_UNINSTALL_ROOT)"
 installer_entry="$uninstall_root\\$(package_fact "$tree" CPACK_PACKAGE_INSTALL_REGISTRY_KEY)"
 uninstaller_file=$(package_fact "$tree" CPACK_NSIS_UNINSTALL_NAME).exe
 # The packages, this version's and an older one's, named alike.
+package_name=$(package_fact "$tree" CPACK_PACKAGE_NAME)
 file_name=$(package_fact "$tree" CPACK_PACKAGE_FILE_NAME)
 installer=$tree/$file_name.exe
 msi=$tree/$file_name.msi
@@ -362,7 +363,7 @@ check_branding() {
 # path).
 check_release_files() {
   local stray
-  stray=$(cd "$tree" && find . -maxdepth 1 -name "zorvik-$version-*" ! -name '*.zip' ! -name '*.exe' ! -name '*.msi' \
+  stray=$(cd "$tree" && find . -maxdepth 1 -name "$package_name-$version-*" ! -name '*.zip' ! -name '*.exe' ! -name '*.msi' \
     ! -name '*.tar.gz' ! -name '*.sha256' -printf '%P ')
   echo "beside the packages: ${stray:-nothing else}"
   [ -z "$stray" ]
@@ -459,7 +460,7 @@ check_programs_run() {
   local what=$1 menu=$2 lnk unix failed=()
   for lnk in "$menu"/*.lnk; do
     unix=$(winepath -u "$(shortcut_target "$lnk")" 2>/dev/null)
-    [[ $unix == */bin/zorvik*.exe ]] || continue
+    if [[ $unix != */bin/*.exe ]] || ! is_program "$(basename "$unix" .exe)"; then continue; fi
     stop_programs
     scripts/desktop-session --screen 1024x768x24 scripts/lib/winerun.py click-through "$(basename "$unix" .exe)" \
       "$(dirname "$(dirname "$unix")")" "$tree/$(basename "$unix" .exe)-$what.png" >&2 ||

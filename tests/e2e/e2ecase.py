@@ -1,4 +1,4 @@
-"""What the end-to-end tests of the three programs share: a fresh start of the
+"""What the end-to-end tests of the programs share: a fresh start of the
 program for each test, whose output is shown when the test fails, and the steps
 a user takes on a question (pick an answer with the mouse or the keyboard, go
 on) with the checks of what the window shows. Run inside scripts/desktop-session."""
@@ -82,7 +82,7 @@ class ProgramCase(unittest.TestCase):
 
 
 class QuizCase(ProgramCase):
-    next_caption = None  # Command1 on every question but the last; set by each test class
+    next_caption = None  # Command1 on every question but the last; set by each test's setUp
 
     # --- what is on screen -------------------------------------------------------
 
