@@ -24,3 +24,12 @@ qint16 drawUnasked(qint16 bankSize, const NumberedFlags<N> &asked, RandomGenerat
     } while (asked(n) == 1);
     return n;
 }
+
+// The next question of a run drawn without repetition: one not yet asked,
+// marked as asked.
+template<int N> qint16 drawNext(qint16 bankSize, NumberedFlags<N> &asked, RandomGenerator &random)
+{
+    const qint16 n = drawUnasked(bankSize, asked, random);
+    asked(n) = 1;
+    return n;
+}

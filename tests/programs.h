@@ -31,6 +31,25 @@ inline QString nameOf(Program program)
     return QString::fromLatin1(programNames[std::size_t(program)]);
 }
 
+// Every program, in the order of Program.
+inline QList<Program> allPrograms()
+{
+    QList<Program> programs;
+    for (std::size_t i = 0; i < std::size(programNames); ++i)
+        programs << Program(i);
+    return programs;
+}
+
+// The program the build names so.
+inline Program programNamed(const QString &name)
+{
+    for (Program program : allPrograms()) {
+        if (nameOf(program) == name)
+            return program;
+    }
+    qFatal("no program is named %s", qPrintable(name));
+}
+
 inline const WindowDesign &designOf(Program program)
 {
     switch (program) {
@@ -80,9 +99,8 @@ inline std::unique_ptr<QuizWindow> designTime(Program program)
 inline void addProgramRows()
 {
     QTest::addColumn<Program>("program");
-    QTest::newRow("zorvik") << Program::Zorvik;
-    QTest::newRow("zorvik1") << Program::Zorvik1;
-    QTest::newRow("zorvik2") << Program::Zorvik2;
+    for (Program program : allPrograms())
+        QTest::newRow(qPrintable(nameOf(program))) << program;
 }
 
 } // namespace quiztest

@@ -38,12 +38,7 @@ int render(int argc, char **argv)
     // another family for Arabic than for Russian); the same font for every row
     // leaves what the program itself does with the locale.
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
-    quiztest::Program program = quiztest::Program::Zorvik;
-    for (std::size_t i = 0; i < std::size(quiztest::programNames); ++i) {
-        if (QLatin1StringView(quiztest::programNames[i]) == name)
-            program = quiztest::Program(i);
-    }
-    const auto window = quiztest::start(program);
+    const auto window = quiztest::start(quiztest::programNamed(name));
     QString menuText;
     if (QLineEdit *box = window->Text1()) {
         box->setText(QStringLiteral("12"));

@@ -164,8 +164,7 @@ void TestTextFit::everyTextFitsItsBox_data()
         { "Noto Nastaliq Urdu", QFont::Normal }, // a family that stands very tall
     };
     for (const auto &font : fonts) {
-        for (std::size_t i = 0; i < std::size(programNames); ++i) {
-            const Program program = Program(i);
+        for (Program program : allPrograms()) {
             const QString row = QStringLiteral("%1%2, %3")
                                         .arg(QLatin1StringView(font.family),
                                                 font.weight == QFont::Bold ? QStringLiteral(" Bold")

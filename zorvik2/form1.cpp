@@ -89,9 +89,7 @@ void Form1::Command1_Click()
 // The next question, drawn from those not asked yet.
 qint16 Form1::nextQuestion()
 {
-    const qint16 n = drawUnasked(BankSize, Asked, m_random);
-    Asked(n) = 1;
-    return n;
+    return drawNext(BankSize, Asked, m_random);
 }
 
 // A wrong answer is kept for the review.
